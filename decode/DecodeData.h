@@ -1,0 +1,117 @@
+// Decode context of one record: the bit reader, the position and the caller's
+// error collector, with the helpers every decoder reads through.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "platform/Runtime.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace Runtime {
+
+class DecodeData {
+public:
+    DecodeData(const Log& log, ErrorInfo& callerErrorInfo)
+        : bitData(log), ownErrorInfo(false), callerErrorInfo(&callerErrorInfo),
+          headerKind(log.getHeaderKind()) {}
+    DecodeData(const DecodeData&) = delete;
+    DecodeData& operator=(const DecodeData&) = delete;
+
+    void setPos(unsigned pos) { bitPos.setPos(pos); }
+    unsigned getPos() const { return bitPos.getPos(); }
+    bool jumpBits(int nbits) { return bitPos.jumpBits(nbits); }
+
+    unsigned decodeUnsignedBits(unsigned nbits) {
+        return bitData.decodeUnsignedBits(bitPos, nbits, *callerErrorInfo);
+    }
+    int decodeSignedBits(unsigned nbits) {
+        return bitData.decodeSignedBits(bitPos, nbits, *callerErrorInfo);
+    }
+    unsigned decodeUnsignedBitsLittleEndian(unsigned nbits) {
+        return bitData.decodeUnsignedBitsLittleEndian(bitPos, nbits, *callerErrorInfo);
+    }
+    int decodeSignedBitsLittleEndian(unsigned nbits) {
+        return bitData.decodeSignedBitsLittleEndian(bitPos, nbits, *callerErrorInfo);
+    }
+    bool tryBits(unsigned nbits, unsigned value) {
+        return bitData.tryBits(bitPos, nbits, value, *callerErrorInfo);
+    }
+    unsigned getNofBitsLeft() const { return bitData.getNofBitsLeft(bitPos, *callerErrorInfo); }
+
+    // Bounds the following reads to nbits from here, cut to what is left.
+    void pushIeLimit(unsigned nbits) {
+        unsigned left = getNofBitsLeft();
+        unsigned n = nbits < left ? nbits : left;
+        bitData.pushBitLimit(getPos() + n);
+    }
+    // Removes the innermost limit and moves to it.
+    void popIeLimit() { bitPos.setPos(bitData.popBitLimit()); }
+
+    bool isError() const { return callerErrorInfo->isError(); }
+    bool isErrorOrWarning() const { return callerErrorInfo->isErrorOrWarning(); }
+    void markL3Start() { l3StartBitPos = getPos(); }
+    unsigned getL3Start() const { return l3StartBitPos; }
+    unsigned getHeaderKind() const { return headerKind; }
+
+    void reportRangeFault(const std::string& field, unsigned value, int min, int max,
+                          unsigned startBit, unsigned endBit) {
+        std::ostringstream text;
+        text << value;
+        report(field, text.str(), min, max, startBit, endBit);
+    }
+    void reportSignedRangeFault(const std::string& field, int value, int min, int max,
+                                unsigned startBit, unsigned endBit) {
+        std::ostringstream text;
+        text << value;
+        report(field, text.str(), min, max, startBit, endBit);
+    }
+
+private:
+    void report(const std::string& field, const std::string& value, int min, int max,
+                unsigned startBit, unsigned endBit) {
+        std::ostringstream text;
+        text << "Range fault in field " << field << ", value = " << value << ", range = [" << min
+             << ", " << max << "], bitpos [" << startBit << ", " << endBit << "]";
+        callerErrorInfo->addWarning(text.str());
+    }
+
+    BitData bitData;
+    BitPos bitPos;
+    ErrorInfo ownErrorInfo;
+    ErrorInfo* callerErrorInfo;
+    unsigned l3StartBitPos = 0;
+    unsigned headerKind;
+};
+
+// Text context of one record: the sink and the caller's error collector.
+class DecodeTextData {
+public:
+    DecodeTextData(TextSink* sink, ErrorInfo* errorInfo) : sink(sink), errorInfo(errorInfo) {}
+
+    ErrorInfo* getErrorInfo() const { return errorInfo; }
+    int prepare() { return sink->prepare(); }
+    int addUInt(int bits, unsigned value, const char* name) { return sink->addUInt(bits, value, name); }
+    int addInt(int bits, int value, const char* name) { return sink->addInt(bits, value, name); }
+    int addText(int bits, const char* name, const char* valueText) {
+        return sink->addText(bits, name, valueText);
+    }
+    int beginMessage(const char* title) { return sink->beginMessage(title); }
+    int endMessage() { return sink->endMessage(); }
+    int beginGroup(const char* name, const char* valueText) { return sink->beginGroup(name, valueText); }
+    int endGroup() { return sink->endGroup(); }
+    int beginArray(const char* name, const char* valueText) { return sink->beginArray(name, valueText); }
+    int endArray() { return sink->endArray(); }
+    int beginArrayItem(int index, const char* valueText) { return sink->beginArrayItem(index, valueText); }
+    int endArrayItem(int index) { return sink->endArrayItem(index); }
+    int skipBits(int bits) { return sink->skipBits(bits); }
+
+private:
+    TextSink* sink;
+    ErrorInfo* errorInfo;
+};
+
+}  // namespace Runtime
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,255 @@
+// Shared helpers of the generated decoders (trace headers, information
+// elements, messages): checked reads, bit-limit guards, repeated members and
+// their loops, and the text writers for value texts, enumerations, groups and
+// arrays.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "decode/DecodeData.h"
+#include "valuenames/ValueNames.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+using Runtime::DecodeData;
+using Runtime::DecodeTextData;
+using Runtime::LogDecoderState;
+using Runtime::MessageDecodeText;
+using Runtime::MessageHeaderDecodeText;
+
+using ValueNameFn = const char* (*)(std::uint32_t);
+
+#if defined(__GNUC__)
+#define MORVIK_PRINTF(fmtIndex, argIndex) __attribute__((format(printf, fmtIndex, argIndex)))
+#else
+#define MORVIK_PRINTF(fmtIndex, argIndex)
+#endif
+
+// ---------------------------------------------------------------- reading
+
+// Reads an unsigned field and reports a range fault when it lies outside
+// [min, max]; the value is kept as read.
+inline unsigned readChecked(DecodeData& d, unsigned bits, const char* field, unsigned min, unsigned max) {
+    unsigned value = d.decodeUnsignedBits(bits);
+    if (value < min || value > max)
+        d.reportRangeFault(field, value, static_cast<int>(min), static_cast<int>(max), d.getPos() - bits,
+                           d.getPos());
+    return value;
+}
+
+// Signed counterpart of readChecked.
+inline int readSignedChecked(DecodeData& d, unsigned bits, const char* field, int min, int max) {
+    int value = d.decodeSignedBits(bits);
+    if (value < min || value > max) d.reportSignedRangeFault(field, value, min, max, d.getPos() - bits, d.getPos());
+    return value;
+}
+
+// Bounds the reads of one member to nbits; the limit is always removed, and
+// the position then moves to it.
+class IeLimit {
+public:
+    IeLimit(DecodeData& d, unsigned nbits) : d_(d) { d_.pushIeLimit(nbits); }
+    ~IeLimit() { d_.popIeLimit(); }
+    IeLimit(const IeLimit&) = delete;
+    IeLimit& operator=(const IeLimit&) = delete;
+
+private:
+    DecodeData& d_;
+};
+
+// ------------------------------------------------------- repeated members
+
+// A repeated member with a fixed capacity. Storage grows with the elements
+// actually decoded, never past the capacity; size() is the decoded count.
+template <class T, std::size_t Capacity>
+class Repeated {
+public:
+    static constexpr std::size_t capacity = Capacity;
+
+    void clear() { items_.clear(); }
+    std::size_t size() const { return items_.size(); }
+    std::uint32_t count() const { return static_cast<std::uint32_t>(items_.size()); }
+    bool full() const { return items_.size() >= Capacity; }
+    T& append() {
+        items_.emplace_back();
+        return items_.back();
+    }
+    const T& operator[](std::size_t i) const { return items_[i]; }
+    T& operator[](std::size_t i) { return items_[i]; }
+    typename std::vector<T>::const_iterator begin() const { return items_.begin(); }
+    typename std::vector<T>::const_iterator end() const { return items_.end(); }
+
+private:
+    std::vector<T> items_;
+};
+
+// The stops of an element loop besides an error and the capacity.
+struct LoopStops {
+    bool counted = false;
+    std::uint32_t declared = 0;  // stop when this many were decoded
+    unsigned minBitsLeft = 0;    // stop when fewer bits than this are left
+};
+
+inline LoopStops counted(std::uint32_t declared) {
+    LoopStops s;
+    s.counted = true;
+    s.declared = declared;
+    return s;
+}
+inline LoopStops untilEnd(unsigned elementBits) {
+    LoopStops s;
+    s.minBitsLeft = elementBits;
+    return s;
+}
+inline LoopStops fixedNumber() { return LoopStops(); }
+
+// The element loop: clears the member, then decodes elements while no error
+// is flagged, the capacity is not reached and the stops allow.
+// decodeOne(T& element) reads one element.
+template <class T, std::size_t Capacity, class DecodeOne>
+void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, DecodeOne decodeOne) {
+    r.clear();
+    while (!d.isError() && !r.full()) {
+        if (stops.counted && r.count() >= stops.declared) break;
+        if (stops.minBitsLeft && d.getNofBitsLeft() < stops.minBitsLeft) break;
+        decodeOne(r.append());
+    }
+}
+
+// Decodes each element with its own decode(d).
+template <class T, std::size_t Capacity>
+void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops) {
+    decodeRepeated(d, r, stops, [&d](T& e) { e.decode(d); });
+}
+
+// ------------------------------------------------------------ value texts
+
+// A cleared 256-octet buffer with truncating formatted output.
+class ValueText {
+public:
+    ValueText() { std::memset(buf_, 0, sizeof buf_); }
+    const char* format(const char* fmt, ...) MORVIK_PRINTF(2, 3) {
+        std::memset(buf_, 0, sizeof buf_);
+        va_list args;
+        va_start(args, fmt);
+        std::vsnprintf(buf_, sizeof buf_, fmt, args);
+        va_end(args);
+        return buf_;
+    }
+    char* data() { return buf_; }
+    const char* c_str() const { return buf_; }
+    static constexpr int size = 256;
+
+private:
+    char buf_[256];
+};
+
+// "(%d) %s": the raw value (as a signed int) and its name from the table.
+inline const char* enumText(ValueText& buf, std::uint32_t value, ValueNameFn table) {
+    return buf.format("(%d) %s", static_cast<int>(value), table(value));
+}
+
+// An enumerated field: addText(bits, label, "(%d) %s").
+inline void showEnum(DecodeTextData& t, int bits, const char* label, std::uint32_t value, ValueNameFn table) {
+    ValueText buf;
+    t.addText(bits, label, enumText(buf, value, table));
+}
+
+// A field shown by a formatted value text.
+inline void showFormat(DecodeTextData& t, int bits, const char* label, const char* fmt, ...) MORVIK_PRINTF(4, 5);
+inline void showFormat(DecodeTextData& t, int bits, const char* label, const char* fmt, ...) {
+    ValueText buf;
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(buf.data(), ValueText::size, fmt, args);
+    va_end(args);
+    t.addText(bits, label, buf.c_str());
+}
+
+// A field with one special raw value: its fixed text, else the normal format
+// of the value.
+inline void showSpecial(DecodeTextData& t, int bits, const char* label, std::uint32_t value, std::uint32_t special,
+                        const char* specialText, const char* normalFormat) {
+    ValueText buf;
+    if (value == special) {
+        t.addText(bits, label, buf.format("%s", specialText));
+    } else {
+        std::snprintf(buf.data(), ValueText::size, normalFormat, static_cast<int>(value));
+        t.addText(bits, label, buf.c_str());
+    }
+}
+
+// ------------------------------------------------------- members in text
+
+template <class T, class = void>
+struct IsScalarIe : std::false_type {};
+template <class T>
+struct IsScalarIe<T, decltype(void(std::declval<const T&>().valueText(nullptr, 0)))> : std::true_type {};
+
+// An IE member inside a group: a scalar shows its value text as the group's
+// value, any other member an empty one.
+template <class Ie>
+void showGroup(DecodeTextData& t, const char* label, const Ie& ie) {
+    ValueText buf;
+    if constexpr (IsScalarIe<Ie>::value) ie.valueText(buf.data(), ValueText::size);
+    t.beginGroup(label, buf.c_str());
+    ie.decodeText(t);
+    t.endGroup();
+}
+
+// A group around arbitrary content.
+template <class Content>
+void showGroupOf(DecodeTextData& t, const char* label, Content content) {
+    t.beginGroup(label, "");
+    content();
+    t.endGroup();
+}
+
+// A repeated member: the array node and one item per decoded element;
+// showItem(const T& element, int index) writes the element.
+template <class Container, class ShowItem>
+void showArray(DecodeTextData& t, const char* label, const Container& elements, ShowItem showItem) {
+    t.beginArray(label, "");
+    int index = 0;
+    for (const auto& element : elements) {
+        t.beginArrayItem(index, "");
+        showItem(element, index);
+        t.endArrayItem(index);
+        ++index;
+    }
+    t.endArray();
+}
+
+// A repeated IE member whose items are the elements' own text.
+template <class Container>
+void showArray(DecodeTextData& t, const char* label, const Container& elements) {
+    showArray(t, label, elements, [&t](const auto& e, int) { e.decodeText(t); });
+}
+
+// A repeated IE member whose items hold the element in a group.
+template <class Container>
+void showArrayOfGroups(DecodeTextData& t, const char* label, const char* itemLabel, const Container& elements) {
+    showArray(t, label, elements, [&t, itemLabel](const auto& e, int) { showGroup(t, itemLabel, e); });
+}
+
+// ----------------------------------------------------------------- IeEmpty
+
+// The empty information element: no fields; owners show it as an empty group.
+class IeEmpty {
+public:
+    void decode(DecodeData&) {}
+    int decodeText(DecodeTextData&) const { return 0; }
+};
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

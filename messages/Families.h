@@ -1,0 +1,17 @@
+// The message families the dispatch knows. Each family file defines the rows
+// of its messages; add a family here to make its messages reachable.
+#pragma once
+
+#include "messages/MessageShape.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+DispatchRows emptyFamilyRows();
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik
+
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(),

@@ -1,0 +1,82 @@
+// The skeleton every message class shares, and the dispatch row that makes a
+// class reachable by its id.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "ie/IeSupport.h"
+#include "plugin/Catalogue.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+// decode: position 0, the header's decode, then the body (which clears its
+// presence flags first); true when no error or warning was reported.
+template <class Body>
+bool decodeMessage(MessageDecodeText& message, DecodeData& d, Body body) {
+    d.setPos(0);
+    if (MessageHeaderDecodeText* header = message.header()) header->decode(d);
+    body();
+    return !d.isErrorOrWarning();
+}
+
+// decodeText after decode: the title (the catalogue name of the id), the
+// header's text, the body, and the result of endMessage.
+template <class Body>
+int writeMessage(const MessageDecodeText& message, unsigned id, DecodeTextData& t, Body body) {
+    t.beginMessage(Decoder::Text::messageTitle(id));
+    if (MessageHeaderDecodeText* header = message.header()) header->decodeText(t);
+    body();
+    return t.endMessage();
+}
+
+// A message whose body is empty: the header alone.
+template <unsigned Id>
+class HeaderOnlyMessage : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = Id;
+    explicit HeaderOnlyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [] {});
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, Id, t, [] {});
+    }
+};
+
+// One row of the message dispatch: an id and the routine that creates its
+// message object, lets it decode and write its text, and releases it.
+struct DispatchRow {
+    unsigned id;
+    void (*run)(MessageHeaderDecodeText* header, DecodeData& d, DecodeTextData& t, const LogDecoderState& s);
+};
+
+template <class Message>
+void runMessage(MessageHeaderDecodeText* header, DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+    // Some message objects are large: always on the heap.
+    std::unique_ptr<Message> message(new Message(header));
+    message->decodeText(d, t, s);
+}
+
+template <class Message>
+constexpr DispatchRow dispatchRow() {
+    return DispatchRow{Message::kId, &runMessage<Message>};
+}
+
+// The rows of one message family.
+struct DispatchRows {
+    const DispatchRow* rows;
+    std::size_t count;
+};
+
+template <std::size_t N>
+constexpr DispatchRows dispatchRows(const DispatchRow (&rows)[N]) {
+    return DispatchRows{rows, N};
+}
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

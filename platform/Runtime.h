@@ -1,0 +1,252 @@
+// Stand-in for the suite's runtime library: record, bit reader, error
+// collector, base classes of messages and headers, catalogue container and the
+// hierarchical text formatter. Written for this project from what the plug-in
+// needs of the runtime; behaviour the plug-in leaves open is chosen here and
+// noted beside it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Morvik {
+namespace Zibrel {
+namespace Runtime {
+
+class DecodeData;
+class DecodeTextData;
+
+enum class Direction { Unknown, Uplink, Downlink };
+
+// One trace record. The payload is held by value.
+class Log {
+public:
+    Log(unsigned headerKind, unsigned messageId, Direction direction,
+        std::vector<std::uint8_t> payload);
+    virtual ~Log();
+    virtual Direction getDirection() const;
+    virtual unsigned getMessageId() const;
+    virtual unsigned getHeaderKind() const;
+
+    const std::vector<std::uint8_t>& payload() const { return payload_; }
+
+private:
+    unsigned headerKind_;
+    unsigned messageId_;
+    Direction direction_;
+    std::vector<std::uint8_t> payload_;
+};
+
+// Opaque per-decoder state; the plug-in only passes it on.
+class LogDecoderState {};
+
+// Error collector. Errors and warnings are kept as texts in the order they
+// were added. The constructor flag has no meaning in this stand-in.
+class ErrorInfo {
+public:
+    struct Entry {
+        bool isError;
+        std::string text;
+    };
+
+    explicit ErrorInfo(bool = false) {}
+    bool isError() const { return errors_ > 0; }
+    bool isErrorOrWarning() const { return !entries_.empty(); }
+    void addWarning(const std::string& text) { entries_.push_back({false, text}); }
+    void addError(const std::string& text) {
+        entries_.push_back({true, text});
+        ++errors_;
+    }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+    unsigned errors_ = 0;
+};
+
+class BitPos {
+public:
+    BitPos() = default;
+    explicit BitPos(unsigned pos) : pos_(pos) {}
+    unsigned getPos() const { return pos_; }
+    void setPos(unsigned pos) { pos_ = pos; }
+    // Moves by nbits; a move below bit 0 is refused (false). Never flags.
+    bool jumpBits(int nbits);
+
+private:
+    unsigned pos_ = 0;
+};
+
+// Bit reader over one record's payload, most significant bit first.
+//
+// A read of n bits (1..32) that fits before the effective end (the innermost
+// limit or the payload end, whichever is nearer) returns the value; one that
+// does not returns 0 and flags an error. Either way the position advances by
+// n, so later bit positions stay where the layout puts them. No read touches
+// memory beyond the payload.
+class BitData {
+public:
+    explicit BitData(const Log& log);
+    ~BitData();
+
+    unsigned decodeUnsignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
+    int decodeSignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
+    // 16- or 32-bit fields whose octets come least significant first.
+    unsigned decodeUnsignedBitsLittleEndian(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
+    int decodeSignedBitsLittleEndian(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
+    // True and advanced when the next nbits equal value. With fewer bits left
+    // than asked: false, not moved, nothing flagged.
+    bool tryBits(BitPos& pos, unsigned nbits, unsigned value, ErrorInfo& err) const;
+    // Bits from pos to the effective end; 0 at or past it.
+    unsigned getNofBitsLeft(const BitPos& pos, const ErrorInfo& err) const;
+    void pushBitLimit(unsigned absolutePos) const;
+    // Removes the innermost limit and returns it; with no limit set, returns
+    // the payload end.
+    unsigned popBitLimit() const;
+
+private:
+    std::uint64_t effectiveEnd() const;
+    bool fits(const BitPos& pos, unsigned nbits) const;
+    unsigned peek(unsigned pos, unsigned nbits) const;
+    unsigned read(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
+
+    const std::uint8_t* data_;
+    std::uint64_t sizeBits_;
+    mutable std::vector<unsigned> limits_;
+};
+
+class MessageHeader {
+public:
+    virtual ~MessageHeader();
+    // The default bodies answer no id.
+    virtual bool getIeInt(long id, int& value);
+    virtual bool getIeUInt(long id, unsigned& value);
+};
+
+class MessageHeaderDecodeText : public MessageHeader {
+public:
+    MessageHeaderDecodeText() = default;
+    ~MessageHeaderDecodeText() override;
+    virtual bool decode(DecodeData& decodeData) = 0;
+    bool getIeInt(long id, int& value) override;
+    bool getIeUInt(long id, unsigned& value) override;
+    virtual int decodeText(DecodeTextData& textData) = 0;
+};
+
+class MessageDecodeText {
+public:
+    explicit MessageDecodeText(MessageHeaderDecodeText* header) : header_(header) {}
+    virtual ~MessageDecodeText();  // does not delete the header
+    MessageDecodeText(const MessageDecodeText&) = delete;
+    MessageDecodeText& operator=(const MessageDecodeText&) = delete;
+
+    // The header's value of id, or defaultValue when there is no header or it
+    // does not answer the id.
+    unsigned getIeUIntValue(long id, unsigned defaultValue);
+    MessageHeaderDecodeText* header() const { return header_; }
+
+private:
+    MessageHeaderDecodeText* header_;
+};
+
+class MessageHeaderDecodeTextFactory {
+public:
+    MessageHeaderDecodeTextFactory() = default;
+    virtual ~MessageHeaderDecodeTextFactory();
+    virtual MessageHeaderDecodeText* createHeader(unsigned headerKind) = 0;
+};
+
+class StaticMessageInfo {
+public:
+    StaticMessageInfo() = default;
+    StaticMessageInfo(unsigned id, const std::string& name, const std::string& category);
+    StaticMessageInfo(unsigned id, const std::string& name, const std::string& category,
+                      const std::string& subcategory);
+    ~StaticMessageInfo();
+
+    unsigned getId() const { return id_; }
+    const std::string& getName() const { return name_; }
+    const std::string& getCategory() const { return category_; }
+    const std::string& getSubcategory() const { return subcategory_; }
+    bool hasSubcategory() const { return hasSubcategory_; }
+
+private:
+    unsigned id_ = 0;
+    std::string name_;
+    std::string category_;
+    std::string subcategory_;
+    bool hasSubcategory_ = false;
+};
+
+// Catalogue container: keeps insertion order. An id it lacks gives a copy of
+// the id-0 entry when there is one, else an empty entry with that id.
+// getVector appends.
+class StaticMessageInfoManager {
+public:
+    StaticMessageInfoManager();
+    ~StaticMessageInfoManager();
+    void addStaticMessageInfo(const StaticMessageInfo& info);
+    StaticMessageInfo getStaticMessageInfo(unsigned id) const;
+    void getVector(std::vector<StaticMessageInfo>& out) const;
+
+private:
+    std::vector<StaticMessageInfo> entries_;
+};
+
+// The hierarchical text-output interface.
+class TextSink {
+public:
+    virtual ~TextSink();
+    virtual int prepare() = 0;
+    virtual int addUInt(int bits, unsigned value, const char* name) = 0;
+    virtual int addInt(int bits, int value, const char* name) = 0;
+    virtual int addText(int bits, const char* name, const char* valueText) = 0;
+    virtual int beginMessage(const char* title) = 0;
+    virtual int endMessage() = 0;
+    virtual int beginGroup(const char* name, const char* valueText) = 0;
+    virtual int endGroup() = 0;
+    virtual int beginArray(const char* name, const char* valueText) = 0;
+    virtual int endArray() = 0;
+    virtual int beginArrayItem(int index, const char* valueText) = 0;
+    virtual int endArrayItem(int index) = 0;
+    virtual int skipBits(int bits) = 0;
+};
+
+// Text formatter: one node per line, indented two spaces per level below the
+// node that opened it (the message title is at depth 0). Numbers in decimal;
+// "name: value", or "name" alone for a group or array with an empty value
+// text; items as "[index]: value" or "[index]". prepare, skipBits and the end
+// calls write no line. Unbalanced calls are tolerated.
+class TextHierFormatData : public TextSink {
+public:
+    explicit TextHierFormatData(Direction direction);
+    ~TextHierFormatData() override;
+    std::string getText() const { return text_; }
+
+    int prepare() override;
+    int addUInt(int bits, unsigned value, const char* name) override;
+    int addInt(int bits, int value, const char* name) override;
+    int addText(int bits, const char* name, const char* valueText) override;
+    int beginMessage(const char* title) override;
+    int endMessage() override;
+    int beginGroup(const char* name, const char* valueText) override;
+    int endGroup() override;
+    int beginArray(const char* name, const char* valueText) override;
+    int endArray() override;
+    int beginArrayItem(int index, const char* valueText) override;
+    int endArrayItem(int index) override;
+    int skipBits(int bits) override;
+
+private:
+    void line(const std::string& name, const char* value);
+    void open();
+    void close();
+
+    Direction direction_;
+    std::string text_;
+    unsigned depth_ = 0;
+};
+
+}  // namespace Runtime
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,170 @@
+// The runtime stand-in's bit reader, error collector, catalogue container and
+// text formatter, and the decode context on top of them.
+#include <gtest/gtest.h>
+
+#include "TestKit.h"
+#include "decode/DecodeData.h"
+
+using namespace Morvik::Zibrel::Runtime;
+using TestKit::RecordBuilder;
+
+namespace {
+
+struct Reader {
+    explicit Reader(const RecordBuilder& b) : log(b.log(0, 0)), data(log, errors) {}
+    Log log;
+    ErrorInfo errors;
+    DecodeData data;
+};
+
+TEST(BitReader, ReadsMostSignificantBitFirstAcrossOctets) {
+    Reader r(RecordBuilder().bits(3, 5).bits(10, 0x2A5).bits(3, 1));
+    EXPECT_EQ(r.data.decodeUnsignedBits(3), 5u);
+    EXPECT_EQ(r.data.decodeUnsignedBits(10), 0x2A5u);
+    EXPECT_EQ(r.data.decodeUnsignedBits(3), 1u);
+    EXPECT_FALSE(r.errors.isErrorOrWarning());
+}
+
+TEST(BitReader, SignedAndLittleEndianReaders) {
+    Reader r(RecordBuilder().bits(10, 0x3FF).hex("7C 00").hex("FE FF").hex("78 56 34 12").u32(0x80000000u));
+    EXPECT_EQ(r.data.decodeSignedBits(10), -1);
+    EXPECT_EQ(r.data.decodeUnsignedBitsLittleEndian(16), 124u);
+    EXPECT_EQ(r.data.decodeSignedBitsLittleEndian(16), -2);
+    EXPECT_EQ(r.data.decodeUnsignedBitsLittleEndian(32), 0x12345678u);
+    EXPECT_EQ(r.data.decodeSignedBits(32), static_cast<int>(0x80000000u));
+}
+
+TEST(BitReader, ReadPastTheEndGivesZeroFlagsAnErrorAndStillAdvances) {
+    Reader r(RecordBuilder().u8(0xFF));
+    EXPECT_EQ(r.data.decodeUnsignedBits(4), 15u);
+    EXPECT_EQ(r.data.decodeUnsignedBits(8), 0u);
+    EXPECT_TRUE(r.errors.isError());
+    EXPECT_EQ(r.data.getPos(), 12u);
+    EXPECT_EQ(r.data.getNofBitsLeft(), 0u);
+    ASSERT_EQ(TestKit::errors(r.errors).size(), 1u);
+    EXPECT_NE(TestKit::errors(r.errors)[0].find("bitpos 4"), std::string::npos);
+}
+
+TEST(BitReader, ALimitBeyondThePayloadNeverReadsPastIt) {
+    Reader r(RecordBuilder().u8(0xAB));
+    r.data.pushIeLimit(1000);  // cut to the 8 bits that are there
+    EXPECT_EQ(r.data.getNofBitsLeft(), 8u);
+    EXPECT_EQ(r.data.decodeUnsignedBits(16), 0u);
+    EXPECT_TRUE(r.errors.isError());
+    r.data.popIeLimit();
+    EXPECT_EQ(r.data.getPos(), 8u);
+}
+
+TEST(BitReader, TryBitsMovesOnlyOnAMatchAndNeverFlags) {
+    Reader r(RecordBuilder().u16(0x1234));
+    EXPECT_FALSE(r.data.tryBits(16, 0x1235));
+    EXPECT_EQ(r.data.getPos(), 0u);
+    EXPECT_TRUE(r.data.tryBits(8, 0x12));
+    EXPECT_EQ(r.data.getPos(), 8u);
+    EXPECT_FALSE(r.data.tryBits(16, 0x3400));  // fewer bits left than asked
+    EXPECT_EQ(r.data.getPos(), 8u);
+    EXPECT_FALSE(r.errors.isErrorOrWarning());
+}
+
+TEST(BitReader, JumpsNeverFlagAndRefuseToGoBelowZero) {
+    Reader r(RecordBuilder().u8(0));
+    EXPECT_TRUE(r.data.jumpBits(100));
+    EXPECT_EQ(r.data.getNofBitsLeft(), 0u);
+    EXPECT_FALSE(r.data.jumpBits(-101));
+    EXPECT_EQ(r.data.getPos(), 100u);
+    EXPECT_FALSE(r.errors.isErrorOrWarning());
+}
+
+TEST(BitReader, PopWithoutALimitGivesThePayloadEnd) {
+    Log log = RecordBuilder().u16(0).log(0, 0);
+    BitData bits(log);
+    EXPECT_EQ(bits.popBitLimit(), 16u);
+}
+
+TEST(DecodeContext, LimitsNestAndCutToWhatIsLeft) {
+    Reader r(RecordBuilder().zeros(120));
+    r.data.setPos(8);
+    r.data.pushIeLimit(64);  // outer: bits 8..72
+    r.data.jumpBits(16);     // at 24, 48 left before the outer limit
+    r.data.pushIeLimit(80);
+    EXPECT_EQ(r.data.getNofBitsLeft(), 48u);
+    r.data.decodeUnsignedBits(8);
+    r.data.popIeLimit();
+    EXPECT_EQ(r.data.getPos(), 72u);
+    r.data.pushIeLimit(0);
+    EXPECT_EQ(r.data.getNofBitsLeft(), 0u);
+    r.data.popIeLimit();
+    r.data.popIeLimit();
+    EXPECT_EQ(r.data.getPos(), 72u);
+    EXPECT_EQ(r.data.getNofBitsLeft(), 48u);
+}
+
+TEST(DecodeContext, RangeFaultTextsAreWarnings) {
+    Reader r(RecordBuilder().u8(0));
+    r.data.reportRangeFault("PrimarySC", 600, 0, 511, 104, 120);
+    r.data.reportSignedRangeFault("OpenLoopPowerOffset", -20, -155, -30, 48, 64);
+    EXPECT_FALSE(r.errors.isError());
+    EXPECT_TRUE(r.errors.isErrorOrWarning());
+    EXPECT_EQ(TestKit::warnings(r.errors),
+              (std::vector<std::string>{
+                  "Range fault in field PrimarySC, value = 600, range = [0, 511], bitpos [104, 120]",
+                  "Range fault in field OpenLoopPowerOffset, value = -20, range = [-155, -30], bitpos [48, 64]"}));
+}
+
+TEST(DecodeContext, KeepsTheHeaderKindAndTheLayer3Start) {
+    Log log = RecordBuilder().u32(0).log(4280, 0x9500);
+    ErrorInfo errors;
+    DecodeData d(log, errors);
+    EXPECT_EQ(d.getHeaderKind(), 4280u);
+    d.jumpBits(24);
+    d.markL3Start();
+    EXPECT_EQ(d.getL3Start(), 24u);
+}
+
+TEST(TextFormatter, WritesOneIndentedLinePerNode) {
+    TextHierFormatData f(Direction::Downlink);
+    f.prepare();
+    f.beginMessage("Title");
+    f.addUInt(8, 7, "Count");
+    f.addInt(8, -3, "Offset");
+    f.beginGroup("Group", "");
+    f.addText(8, "Kind", "(1) One  ");
+    f.skipBits(16);
+    f.endGroup();
+    f.beginArray("List", "");
+    f.beginArrayItem(0, "");
+    f.beginGroup("Cell", "12.50");
+    f.endGroup();
+    f.endArrayItem(0);
+    f.beginArrayItem(1, "AB");
+    f.endArrayItem(1);
+    f.endArray();
+    f.endMessage();
+    f.endGroup();  // unbalanced: tolerated
+    EXPECT_EQ(f.getText(),
+              "Title\n"
+              "  Count: 7\n"
+              "  Offset: -3\n"
+              "  Group\n"
+              "    Kind: (1) One  \n"
+              "  List\n"
+              "    [0]\n"
+              "      Cell: 12.50\n"
+              "    [1]: AB\n");
+}
+
+TEST(Catalogue, KeepsInsertionOrderAndFallsBackToIdZero) {
+    StaticMessageInfoManager m;
+    m.addStaticMessageInfo(StaticMessageInfo(0, "Unknown Message", "Error"));
+    m.addStaticMessageInfo(StaticMessageInfo(7, "Seven", "Cat", "Sub"));
+    EXPECT_EQ(m.getStaticMessageInfo(7).getName(), "Seven");
+    EXPECT_EQ(m.getStaticMessageInfo(8).getName(), "Unknown Message");
+    std::vector<StaticMessageInfo> v(1);
+    m.getVector(v);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[1].getId(), 0u);
+    EXPECT_FALSE(v[1].hasSubcategory());
+    EXPECT_EQ(v[2].getSubcategory(), "Sub");
+}
+
+}  // namespace

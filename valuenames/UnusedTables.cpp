@@ -11,229 +11,229 @@ namespace {
 constexpr char unknownEnum[] = "ERROR Unknown enum";
 }
 
-MORVIK_VALUE_NAMES(rrcFalseText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumFalseText, unknownEnum,
                    {0, "false"})
 
-MORVIK_VALUE_NAMES(rrcGeranIuText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumGeranIuText, unknownEnum,
                    {0, "geranIu"})
 
-MORVIK_VALUE_NAMES(rrcGsmText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumGsmText, unknownEnum,
                    {0, "gsm"})
 
-MORVIK_VALUE_NAMES(rrcHighMobilityDetectedText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumHighMobilityDetectedText, unknownEnum,
                    {0, "high-MobilityDetected"})
 
-MORVIK_VALUE_NAMES(rrcPrimaryCCPCHRSCPText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumPrimaryCCPCHRSCPText, unknownEnum,
                    {0, "primaryCCPCH-RSCP"})
 
-MORVIK_VALUE_NAMES(rrcRl1Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumRl1Text, unknownEnum,
                    {0, "rl1"})
 
-MORVIK_VALUE_NAMES(rrcTpc4Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumTpc4Text, unknownEnum,
                    {0, "tpc4"})
 
-MORVIK_VALUE_NAMES(rrcTransportFormatCombinationControlText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumTransportFormatCombinationControlText, unknownEnum,
                    {0, "transportFormatCombinationControl"})
 
-MORVIK_VALUE_NAMES(rrcTrueText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumTrueText, unknownEnum,
                    {0, "true"})
 
-MORVIK_VALUE_NAMES(rrcUia1Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumUia1Text, unknownEnum,
                    {0, "uia1"})
 
-MORVIK_VALUE_NAMES(rrcAcknowledgedModeRLCOrUnacknowledgedModeRLCText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumAcknowledgedModeRLCOrUnacknowledgedModeRLCText, unknownEnum,
                    {0, "acknowledgedModeRLC"}, {1, "unacknowledgedModeRLC"})
 
-MORVIK_VALUE_NAMES(rrcAllowedOrNotAllowedText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumAllowedOrNotAllowedText, unknownEnum,
                    {0, "allowed"}, {1, "notAllowed"})
 
-MORVIK_VALUE_NAMES(rrcAs0OrAs8Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumAs0OrAs8Text, unknownEnum,
                    {0, "as0"}, {1, "as8"})
 
-MORVIK_VALUE_NAMES(rrcBarredOrNotBarredText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumBarredOrNotBarredText, unknownEnum,
                    {0, "barred"}, {1, "notBarred"})
 
-MORVIK_VALUE_NAMES(rrcCodeChangeOrNoCodeChangeText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumCodeChangeOrNoCodeChangeText, unknownEnum,
                    {0, "codeChange"}, {1, "noCodeChange"})
 
-MORVIK_VALUE_NAMES(rrcCongestionOrUnspecifiedText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumCongestionOrUnspecifiedText, unknownEnum,
                    {0, "congestion"}, {1, "unspecified"})
 
-MORVIK_VALUE_NAMES(rrcCpichEcN0OrCpichRSCPText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumCpichEcN0OrCpichRSCPText, unknownEnum,
                    {0, "cpich-Ec-N0"}, {1, "cpich-RSCP"})
 
-MORVIK_VALUE_NAMES(rrcCpichEcN0OrCpichRSCPV2Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumCpichEcN0OrCpichRSCPV2Text, unknownEnum,
                    {0, "cpich-EcN0"}, {1, "cpich-RSCP"})
 
-MORVIK_VALUE_NAMES(rrcCsDomainOrPsDomainText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumCsDomainOrPsDomainText, unknownEnum,
                    {0, "cs-domain"}, {1, "ps-domain"})
 
-MORVIK_VALUE_NAMES(rrcCt0OrCt1Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumCt0OrCt1Text, unknownEnum,
                    {0, "ct0"}, {1, "ct1"})
 
-MORVIK_VALUE_NAMES(rrcDchOrDschText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumDchOrDschText, unknownEnum,
                    {0, "dch"}, {1, "dsch"})
 
-MORVIK_VALUE_NAMES(rrcDchOrUschText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumDchOrUschText, unknownEnum,
                    {0, "dch"}, {1, "usch"})
 
-MORVIK_VALUE_NAMES(rrcDcs1800BandUsedOrPcs1900BandUsedText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumDcs1800BandUsedOrPcs1900BandUsedText, unknownEnum,
                    {0, "dcs1800BandUsed"}, {1, "pcs1900BandUsed"})
 
-MORVIK_VALUE_NAMES(rrcDirectOrDirectInvertedText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumDirectOrDirectInvertedText, unknownEnum,
                    {0, "direct"}, {1, "direct-Inverted"})
 
-MORVIK_VALUE_NAMES(rrcDlFrameTypeAOrDlFrameTypeBText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumDlFrameTypeAOrDlFrameTypeBText, unknownEnum,
                    {0, "dl-FrameTypeA"}, {1, "dl-FrameTypeB"})
 
-MORVIK_VALUE_NAMES(rrcE0OrE1Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumE0OrE1Text, unknownEnum,
                    {0, "e0"}, {1, "e1"})
 
-MORVIK_VALUE_NAMES(rrcE1bitOrE2bitsText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumE1bitOrE2bitsText, unknownEnum,
                    {0, "e1bit"}, {1, "e2bits"})
 
-MORVIK_VALUE_NAMES(rrcE4aOrE4bText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumE4aOrE4bText, unknownEnum,
                    {0, "e4a"}, {1, "e4b"})
 
-MORVIK_VALUE_NAMES(rrcFddOrTddText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumFddOrTddText, unknownEnum,
                    {0, "fdd"}, {1, "tdd"})
 
-MORVIK_VALUE_NAMES(rrcFixedOrFlexibleText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumFixedOrFlexibleText, unknownEnum,
                    {0, "fixed"}, {1, "flexible"})
 
-MORVIK_VALUE_NAMES(rrcFrameRelatedOrTimeslotRelatedText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumFrameRelatedOrTimeslotRelatedText, unknownEnum,
                    {0, "frameRelated"}, {1, "timeslotRelated"})
 
-MORVIK_VALUE_NAMES(rrcGsmOrCdma2000Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumGsmOrCdma2000Text, unknownEnum,
                    {0, "gsm"}, {1, "cdma2000"})
 
-MORVIK_VALUE_NAMES(rrcGsmOrGeranIuText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumGsmOrGeranIuText, unknownEnum,
                    {0, "gsm"}, {1, "geranIu"})
 
-MORVIK_VALUE_NAMES(rrcGsmOrIs2000Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumGsmOrIs2000Text, unknownEnum,
                    {0, "gsm"}, {1, "is2000"})
 
-MORVIK_VALUE_NAMES(rrcGsmCarrierRSSIOrDummyText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumGsmCarrierRSSIOrDummyText, unknownEnum,
                    {0, "gsm-CarrierRSSI"}, {1, "dummy"})
 
-MORVIK_VALUE_NAMES(rrcHalfOrThirdText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumHalfOrThirdText, unknownEnum,
                    {0, "half"}, {1, "third"})
 
-MORVIK_VALUE_NAMES(rrcHardSplitOrLogicalSplitText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumHardSplitOrLogicalSplitText, unknownEnum,
                    {0, "hardSplit"}, {1, "logicalSplit"})
 
-MORVIK_VALUE_NAMES(rrcIpl5OrIpl10Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumIpl5OrIpl10Text, unknownEnum,
                    {0, "ipl5"}, {1, "ipl10"})
 
-MORVIK_VALUE_NAMES(rrcLessThan10OrMoreThan10Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumLessThan10OrMoreThan10Text, unknownEnum,
                    {0, "lessThan10"}, {1, "moreThan10"})
 
-MORVIK_VALUE_NAMES(rrcMayBeUsedOrShallNotBeUsedText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumMayBeUsedOrShallNotBeUsedText, unknownEnum,
                    {0, "mayBeUsed"}, {1, "shallNotBeUsed"})
 
-MORVIK_VALUE_NAMES(rrcMcps384OrMcps128Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumMcps384OrMcps128Text, unknownEnum,
                    {0, "mcps3-84"}, {1, "mcps1-28"})
 
-MORVIK_VALUE_NAMES(rrcMode0OrMode1Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumMode0OrMode1Text, unknownEnum,
                    {0, "mode0"}, {1, "mode1"})
 
-MORVIK_VALUE_NAMES(rrcMs3OrMs6Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumMs3OrMs6Text, unknownEnum,
                    {0, "ms3"}, {1, "ms6"})
 
-MORVIK_VALUE_NAMES(rrcMs4OrMs8Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumMs4OrMs8Text, unknownEnum,
                    {0, "ms4"}, {1, "ms8"})
 
-MORVIK_VALUE_NAMES(rrcMws2047OrMws4095Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumMws2047OrMws4095Text, unknownEnum,
                    {0, "mws2047"}, {1, "mws4095"})
 
-MORVIK_VALUE_NAMES(rrcNoErrorOrErrorOccurredText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumNoErrorOrErrorOccurredText, unknownEnum,
                    {0, "noError"}, {1, "errorOccurred"})
 
-MORVIK_VALUE_NAMES(rrcOModeOrRModeText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumOModeOrRModeText, unknownEnum,
                    {0, "o-Mode"}, {1, "r-Mode"})
 
-MORVIK_VALUE_NAMES(rrcPaModeOrPamsfModeText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumPaModeOrPamsfModeText, unknownEnum,
                    {0, "pa-mode"}, {1, "pamsf-mode"})
 
-MORVIK_VALUE_NAMES(rrcPb4OrPb8Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumPb4OrPb8Text, unknownEnum,
                    {0, "pb4"}, {1, "pb8"})
 
-MORVIK_VALUE_NAMES(rrcPdcpHeaderOrRfc3095PacketFormatText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumPdcpHeaderOrRfc3095PacketFormatText, unknownEnum,
                    {0, "pdcp-Header"}, {1, "rfc3095-PacketFormat"})
 
-MORVIK_VALUE_NAMES(rrcPeriodicalOrEventTriggerText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumPeriodicalOrEventTriggerText, unknownEnum,
                    {0, "periodical"}, {1, "eventTrigger"})
 
-MORVIK_VALUE_NAMES(rrcPresentOrAbsentText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumPresentOrAbsentText, unknownEnum,
                    {0, "present"}, {1, "absent"})
 
-MORVIK_VALUE_NAMES(rrcReorderingNotExpectedOrReorderingExpectedText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumReorderingNotExpectedOrReorderingExpectedText, unknownEnum,
                    {0, "reorderingNotExpected"}, {1, "reorderingExpected"})
 
-MORVIK_VALUE_NAMES(rrcRequiredOrNotRequiredText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumRequiredOrNotRequiredText, unknownEnum,
                    {0, "required"}, {1, "notRequired"})
 
-MORVIK_VALUE_NAMES(rrcReservedOrNotReservedText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumReservedOrNotReservedText, unknownEnum,
                    {0, "reserved"}, {1, "notReserved"})
 
-MORVIK_VALUE_NAMES(rrcSf2OrHigherLayerSchedulingText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumSf2OrHigherLayerSchedulingText, unknownEnum,
                    {0, "sf-2"}, {1, "higherLayerScheduling"})
 
-MORVIK_VALUE_NAMES(rrcSf1OrSf16Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumSf1OrSf16Text, unknownEnum,
                    {0, "sf1"}, {1, "sf16"})
 
-MORVIK_VALUE_NAMES(rrcSf1OrSf32Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumSf1OrSf32Text, unknownEnum,
                    {0, "sf1"}, {1, "sf32"})
 
-MORVIK_VALUE_NAMES(rrcShortSCOrLongSCText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumShortSCOrLongSCText, unknownEnum,
                    {0, "shortSC"}, {1, "longSC"})
 
-MORVIK_VALUE_NAMES(rrcSingleTPCOrTpcTripletInSoftText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumSingleTPCOrTpcTripletInSoftText, unknownEnum,
                    {0, "singleTPC"}, {1, "tpcTripletInSoft"})
 
-MORVIK_VALUE_NAMES(rrcSize7OrSize15Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumSize7OrSize15Text, unknownEnum,
                    {0, "size7"}, {1, "size15"})
 
-MORVIK_VALUE_NAMES(rrcSlot1OrSlot2Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumSlot1OrSlot2Text, unknownEnum,
                    {0, "slot1"}, {1, "slot2"})
 
-MORVIK_VALUE_NAMES(rrcSlots4OrSlots15Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumSlots4OrSlots15Text, unknownEnum,
                    {0, "slots-4"}, {1, "slots-15"})
 
-MORVIK_VALUE_NAMES(rrcSn255OrSn65535Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumSn255OrSn65535Text, unknownEnum,
                    {0, "sn255"}, {1, "sn65535"})
 
-MORVIK_VALUE_NAMES(rrcStartOrContinueText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumStartOrContinueText, unknownEnum,
                    {0, "start"}, {1, "continue"})
 
-MORVIK_VALUE_NAMES(rrcStopRBOrContinueRBText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumStopRBOrContinueRBText, unknownEnum,
                    {0, "stopRB"}, {1, "continueRB"})
 
-MORVIK_VALUE_NAMES(rrcTimeslotISCPOrPrimaryCCPCHRSCPText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumTimeslotISCPOrPrimaryCCPCHRSCPText, unknownEnum,
                    {0, "timeslotISCP"}, {1, "primaryCCPCH-RSCP"})
 
-MORVIK_VALUE_NAMES(rrcTs1OrTs2Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumTs1OrTs2Text, unknownEnum,
                    {0, "ts1"}, {1, "ts2"})
 
-MORVIK_VALUE_NAMES(rrcTti2OrTti10Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumTti2OrTti10Text, unknownEnum,
                    {0, "tti2"}, {1, "tti10"})
 
-MORVIK_VALUE_NAMES(rrcType1OrType2Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumType1OrType2Text, unknownEnum,
                    {0, "type1"}, {1, "type2"})
 
-MORVIK_VALUE_NAMES(rrcUea0OrUea1Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumUea0OrUea1Text, unknownEnum,
                    {0, "uea0"}, {1, "uea1"})
 
-MORVIK_VALUE_NAMES(rrcUia1OrUia2Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumUia1OrUia2Text, unknownEnum,
                    {0, "uia1"}, {1, "uia2"})
 
-MORVIK_VALUE_NAMES(rrcUlOrUlAndDLText, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumUlOrUlAndDLText, unknownEnum,
                    {0, "ul"}, {1, "ul-AndDL"})
 
-MORVIK_VALUE_NAMES(rrcUseT314OrUseT315Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumUseT314OrUseT315Text, unknownEnum,
                    {0, "useT314"}, {1, "useT315"})
 
-MORVIK_VALUE_NAMES(rrcCc32Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumCc32Text, unknownEnum,
                    {0, "cc32-1"}, {1, "cc32-2"}, {2, "cc32-3"}, {3, "cc32-4"}, {4, "cc32-5"},
                    {5, "cc32-6"}, {6, "cc32-7"}, {7, "cc32-8"}, {8, "cc32-9"}, {9, "cc32-10"},
                    {10, "cc32-11"}, {11, "cc32-12"}, {12, "cc32-13"}, {13, "cc32-14"},
@@ -243,7 +243,7 @@ MORVIK_VALUE_NAMES(rrcCc32Text, unknownEnum,
                    {26, "cc32-27"}, {27, "cc32-28"}, {28, "cc32-29"}, {29, "cc32-30"},
                    {30, "cc32-31"}, {31, "cc32-32"})
 
-MORVIK_VALUE_NAMES(rrcCc32WithCc132Text, unknownEnum,
+MORVIK_VALUE_NAMES(rrcEnumCc32WithCc132Text, unknownEnum,
                    {0, "cc32-1"}, {1, "cc32-2"}, {2, "cc32-3"}, {3, "cc32-4"}, {4, "cc132-5"},
                    {5, "cc32-6"}, {6, "cc32-7"}, {7, "cc32-8"}, {8, "cc32-9"}, {9, "cc32-10"},
                    {10, "cc32-11"}, {11, "cc32-12"}, {12, "cc32-13"}, {13, "cc32-14"},

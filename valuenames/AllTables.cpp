@@ -234,7 +234,7 @@ namespace GeneratedCode {
     X(umts128McpsTddSupportText)                             \
     X(umtsTddSupportText)                                    \
     X(speechIndicationText)                                  \
-    X(gprsCodingSchemeText)                                  \
+    X(channelCodingCommandText)                              \
     X(deliveryOrderText)                                     \
     X(trafficHandlingPriorityText)                           \
     X(subscribedDeliveryOrderText)                           \

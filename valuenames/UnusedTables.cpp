@@ -465,7 +465,7 @@ MORVIK_VALUE_NAMES(umtsTddSupportText, nullptr,
 MORVIK_VALUE_NAMES(speechIndicationText, nullptr,
                    {0, "Unknown"}, {1, "Speech"})
 
-MORVIK_VALUE_NAMES(gprsCodingSchemeText, nullptr,
+MORVIK_VALUE_NAMES(channelCodingCommandText, nullptr,
                    {0, "CS-1"}, {1, "CS-2"}, {2, "CS-3"}, {3, "CS-4"})
 
 MORVIK_VALUE_NAMES(deliveryOrderText, nullptr,

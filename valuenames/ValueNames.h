@@ -268,7 +268,7 @@ const char* llcResetXidText(std::uint32_t value);
 const char* umts128McpsTddSupportText(std::uint32_t value);
 const char* umtsTddSupportText(std::uint32_t value);
 const char* speechIndicationText(std::uint32_t value);
-const char* gprsCodingSchemeText(std::uint32_t value);
+const char* channelCodingCommandText(std::uint32_t value);
 const char* deliveryOrderText(std::uint32_t value);
 const char* trafficHandlingPriorityText(std::uint32_t value);
 const char* subscribedDeliveryOrderText(std::uint32_t value);

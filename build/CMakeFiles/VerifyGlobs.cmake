@@ -82,6 +82,7 @@ set(OLD_GLOB
   "/work/main/tests/PluginTest.cpp"
   "/work/main/tests/RuntimeTest.cpp"
   "/work/main/tests/TestKit.cpp"
+  "/work/main/tests/ValueNamesTest.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -92,6 +93,9 @@ endif()
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/valuenames/*.cpp")
 set(OLD_GLOB
   "/work/main/valuenames/AllTables.cpp"
+  "/work/main/valuenames/IeTables.cpp"
+  "/work/main/valuenames/MessageTables.cpp"
+  "/work/main/valuenames/UnusedTables.cpp"
   "/work/main/valuenames/ValueNames.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")

@@ -1,0 +1,77 @@
+// Helpers of the WCDMA tests: an information element or a message decoded on
+// its own, and a header that only answers its channel type.
+#pragma once
+
+#include <string>
+
+#include "TestKit.h"
+#include "decode/DecodeData.h"
+
+namespace WcdmaTest {
+
+using namespace Morvik::Zibrel::Runtime;
+
+// Reads nothing; answers the channel type (header value 7) only.
+class ChannelTypeHeader : public MessageHeaderDecodeText {
+public:
+    explicit ChannelTypeHeader(unsigned channelType) : channelType(channelType) {}
+    bool decode(DecodeData& d) override {
+        ++decodes;
+        return !d.isErrorOrWarning();
+    }
+    bool getIeUInt(long id, unsigned& value) override {
+        if (id != 7) return false;
+        value = channelType;
+        return true;
+    }
+    int decodeText(DecodeTextData&) override { return 0; }
+    unsigned channelType;
+    int decodes = 0;
+};
+
+// The text of one IE decoded from the record's first bit; decode takes the
+// extra arguments given.
+template <class Ie, class... Extra>
+std::string ieText(const TestKit::RecordBuilder& record, ErrorInfo& errors, Extra... extra) {
+    Log log = record.log(4156, 0);
+    DecodeData d(log, errors);
+    Ie ie;
+    ie.decode(d, extra...);
+    TextHierFormatData text(Direction::Downlink);
+    DecodeTextData t(&text, &errors);
+    ie.decodeText(t);
+    return text.getText();
+}
+
+template <class Ie, class... Extra>
+std::string ieText(const TestKit::RecordBuilder& record, Extra... extra) {
+    ErrorInfo errors;
+    return ieText<Ie>(record, errors, extra...);
+}
+
+// The sink calls of one IE.
+template <class Ie>
+std::vector<std::string> ieCalls(const TestKit::RecordBuilder& record) {
+    ErrorInfo errors;
+    Log log = record.log(4156, 0);
+    DecodeData d(log, errors);
+    Ie ie;
+    ie.decode(d);
+    TestKit::RecordingSink sink;
+    DecodeTextData t(&sink, &errors);
+    ie.decodeText(t);
+    return sink.calls;
+}
+
+// The text of a message object decoded with the given header.
+template <class Message>
+std::string messageText(Message& message, const Log& log, ErrorInfo& errors) {
+    DecodeData d(log, errors);
+    TextHierFormatData text(log.getDirection());
+    DecodeTextData t(&text, &errors);
+    LogDecoderState state;
+    message.decodeText(d, t, state);
+    return text.getText();
+}
+
+}  // namespace WcdmaTest

@@ -10,9 +10,10 @@ namespace GeneratedCode {
 
 DispatchRows emptyFamilyRows();
 DispatchRows wcdmaRrcRows();
+DispatchRows wcdmaRlcRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(),

@@ -47,7 +47,7 @@ TEST(WcdmaRrcCarriers, SecondDecodeShowsOnlyItsOwnContainerAndKeepsTheFirst) {
     MsgNokiaWcdmaRrcReport message(&header);
     ErrorInfo errors;
     messageText(message, kOneOctet, errors);
-    header.channelType = 41;
+    header.value = 41;
     EXPECT_EQ(messageText(message, kOneOctet, errors), "WCDMA RRC Report\n  hoInfo\n    Inter-RAT handover info: 42\n");
     EXPECT_TRUE(message.handoverCommandAllocated());
     EXPECT_TRUE(message.interRatInfoAllocated());
@@ -55,7 +55,7 @@ TEST(WcdmaRrcCarriers, SecondDecodeShowsOnlyItsOwnContainerAndKeepsTheFirst) {
     EXPECT_FALSE(message.handoverCommandPresent());
     EXPECT_EQ(header.decodes, 2);
     // Re-choosing a kind replaces its container (the sanitizer build sees leaks).
-    header.channelType = 39;
+    header.value = 39;
     messageText(message, kOneOctet, errors);
     EXPECT_TRUE(message.handoverCommandPresent());
 }

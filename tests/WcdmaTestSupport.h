@@ -11,22 +11,29 @@ namespace WcdmaTest {
 
 using namespace Morvik::Zibrel::Runtime;
 
-// Reads nothing; answers the channel type (header value 7) only.
-class ChannelTypeHeader : public MessageHeaderDecodeText {
+// Reads nothing; answers one header value (7: channel type, 3: trace data
+// length) and no other.
+class AnsweringHeader : public MessageHeaderDecodeText {
 public:
-    explicit ChannelTypeHeader(unsigned channelType) : channelType(channelType) {}
+    AnsweringHeader(long id, unsigned value) : id(id), value(value) {}
     bool decode(DecodeData& d) override {
         ++decodes;
         return !d.isErrorOrWarning();
     }
-    bool getIeUInt(long id, unsigned& value) override {
-        if (id != 7) return false;
-        value = channelType;
+    bool getIeUInt(long asked, unsigned& answer) override {
+        if (asked != id) return false;
+        answer = value;
         return true;
     }
     int decodeText(DecodeTextData&) override { return 0; }
-    unsigned channelType;
+    long id;
+    unsigned value;
     int decodes = 0;
+};
+
+class ChannelTypeHeader : public AnsweringHeader {
+public:
+    explicit ChannelTypeHeader(unsigned channelType) : AnsweringHeader(7, channelType) {}
 };
 
 // The text of one IE decoded from the record's first bit; decode takes the
@@ -72,6 +79,14 @@ std::string messageText(Message& message, const Log& log, ErrorInfo& errors) {
     LogDecoderState state;
     message.decodeText(d, t, state);
     return text.getText();
+}
+
+// The text of a message decoded with a header that answers one value.
+template <class Message>
+std::string messageText(long headerId, unsigned headerValue, const Log& log, ErrorInfo& errors) {
+    AnsweringHeader header(headerId, headerValue);
+    Message message(&header);
+    return messageText(message, log, errors);
 }
 
 }  // namespace WcdmaTest

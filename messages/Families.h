@@ -11,9 +11,10 @@ namespace GeneratedCode {
 DispatchRows emptyFamilyRows();
 DispatchRows wcdmaRrcRows();
 DispatchRows wcdmaRlcRows();
+DispatchRows wcdmaAmrRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(), wcdmaAmrRows(),

@@ -12,9 +12,10 @@ DispatchRows emptyFamilyRows();
 DispatchRows wcdmaRrcRows();
 DispatchRows wcdmaRlcRows();
 DispatchRows wcdmaAmrRows();
+DispatchRows wcdmaHspaRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(), wcdmaAmrRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(), wcdmaAmrRows(), wcdmaHspaRows(),

@@ -13,9 +13,10 @@ DispatchRows wcdmaRrcRows();
 DispatchRows wcdmaRlcRows();
 DispatchRows wcdmaAmrRows();
 DispatchRows wcdmaHspaRows();
+DispatchRows wcdmaChannelStatusRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(), wcdmaAmrRows(), wcdmaHspaRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(), wcdmaAmrRows(), wcdmaHspaRows(), wcdmaChannelStatusRows(),

@@ -1,7 +1,7 @@
 // WCDMA HSPA, power-control and link-quality traces.
 #include <gtest/gtest.h>
 
-#include "TestKit.h"
+#include "WcdmaTestSupport.h"
 
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
@@ -9,14 +9,8 @@ using TestKit::RecordBuilder;
 
 namespace {
 
-struct Case {
-    unsigned id;
-    const char* body;
-    const char* text;
-};
-
 TEST(WcdmaHspa, Layouts) {
-    const Case cases[] = {
+    const WcdmaTest::TextCase cases[] = {
         {0x9584, "5F FF F6 00 00 80 03 04",
          "WCDMA UL Power Control\n"
          "  Power Control Algorithm: 0\n"
@@ -67,12 +61,7 @@ TEST(WcdmaHspa, Layouts) {
          "        Cqi5\n          CQI: 0\n"
          "        Cqi4\n          CQI: 0\n"},
     };
-    Plugin plugin;
-    for (const Case& c : cases) {
-        ErrorInfo errors;
-        EXPECT_EQ(plugin.decode(RecordBuilder().hex(c.body).log(4156, c.id), errors), c.text) << c.body;
-        EXPECT_FALSE(errors.isErrorOrWarning()) << c.body;
-    }
+    WcdmaTest::expectTexts(cases);
 }
 
 TEST(WcdmaHspa, HsScchCutShortCountsTheReportThatFailed) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "TestKit.h"
 #include "decode/DecodeData.h"
 
@@ -87,6 +89,24 @@ std::string messageText(long headerId, unsigned headerValue, const Log& log, Err
     AnsweringHeader header(headerId, headerValue);
     Message message(&header);
     return messageText(message, log, errors);
+}
+
+// A record (header kind 4156, no trace header) and the text it decodes to.
+struct TextCase {
+    unsigned id;
+    const char* body;  // hex octets
+    const char* text;
+};
+
+// Every case decodes through the plug-in to its text, without fault.
+template <std::size_t N>
+void expectTexts(const TextCase (&cases)[N]) {
+    TestKit::Plugin plugin;
+    for (const TextCase& c : cases) {
+        ErrorInfo errors;
+        EXPECT_EQ(plugin.decode(TestKit::RecordBuilder().hex(c.body).log(4156, c.id), errors), c.text) << c.body;
+        EXPECT_FALSE(errors.isErrorOrWarning()) << c.body;
+    }
 }
 
 }  // namespace WcdmaTest

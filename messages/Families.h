@@ -14,9 +14,10 @@ DispatchRows wcdmaRlcRows();
 DispatchRows wcdmaAmrRows();
 DispatchRows wcdmaHspaRows();
 DispatchRows wcdmaChannelStatusRows();
+DispatchRows wcdmaMeasurementRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(), wcdmaAmrRows(), wcdmaHspaRows(), wcdmaChannelStatusRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(), wcdmaAmrRows(), wcdmaHspaRows(), wcdmaChannelStatusRows(), wcdmaMeasurementRows(),

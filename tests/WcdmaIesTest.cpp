@@ -12,13 +12,9 @@ using TestKit::RecordBuilder;
 using WcdmaTest::ieCalls;
 using WcdmaTest::ieText;
 
-namespace {
+using WcdmaTest::occurrences;
 
-std::size_t occurrences(const std::string& text, const std::string& piece) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
+namespace {
 
 template <class Scalar>
 std::string scalarText(const RecordBuilder& record) {

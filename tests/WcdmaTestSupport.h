@@ -13,6 +13,13 @@ namespace WcdmaTest {
 
 using namespace Morvik::Zibrel::Runtime;
 
+// How often piece stands in text.
+inline std::size_t occurrences(const std::string& text, const std::string& piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
 // Reads nothing; answers one header value (7: channel type, 3: trace data
 // length) and no other.
 class AnsweringHeader : public MessageHeaderDecodeText {

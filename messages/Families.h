@@ -15,9 +15,10 @@ DispatchRows wcdmaAmrRows();
 DispatchRows wcdmaHspaRows();
 DispatchRows wcdmaChannelStatusRows();
 DispatchRows wcdmaMeasurementRows();
+DispatchRows wcdmaMeasurementEventRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(), wcdmaAmrRows(), wcdmaHspaRows(), wcdmaChannelStatusRows(), wcdmaMeasurementRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(), wcdmaAmrRows(), wcdmaHspaRows(), wcdmaChannelStatusRows(), wcdmaMeasurementRows(), wcdmaMeasurementEventRows(),

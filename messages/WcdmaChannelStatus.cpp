@@ -17,26 +17,11 @@ struct ChannelStateBody {
     void decodeText(DecodeTextData& t) const { showEnum(t, 8, Labels::label, state, Labels::names); }
 };
 
-struct PccpchState {
-    static constexpr const char* label = "RRC PCCPCH State";
-    static constexpr ValueNameFn names = rrcChannelStateText;
-};
-struct SccpchState {
-    static constexpr const char* label = "RRC SCCPCH State";
-    static constexpr ValueNameFn names = rrcSccpchStateText;
-};
-struct RachState {
-    static constexpr const char* label = "RRC RACH State";
-    static constexpr ValueNameFn names = rrcChannelStateText;
-};
-struct DpchState {
-    static constexpr const char* label = "RRC DPCH State";
-    static constexpr ValueNameFn names = rrcChannelStateText;
-};
-struct HsScchState {
-    static constexpr const char* label = "RRC HS SCCH State";
-    static constexpr ValueNameFn names = rrcChannelStateText;
-};
+MORVIK_ENUM_FIELD(PccpchState, "RRC PCCPCH State", rrcChannelStateText)
+MORVIK_ENUM_FIELD(SccpchState, "RRC SCCPCH State", rrcSccpchStateText)
+MORVIK_ENUM_FIELD(RachState, "RRC RACH State", rrcChannelStateText)
+MORVIK_ENUM_FIELD(DpchState, "RRC DPCH State", rrcChannelStateText)
+MORVIK_ENUM_FIELD(HsScchState, "RRC HS SCCH State", rrcChannelStateText)
 
 struct PccpchChannelStatusV2Body {
     ChannelStateBody<PccpchState> state;

@@ -38,6 +38,14 @@ void decodeOctets(DecodeData& d, OctetList<Capacity>& octets) {
     decodeRepeated(d, octets, untilEnd(8), [&d](std::uint8_t& o) { o = static_cast<std::uint8_t>(d.decodeUnsignedBits(8)); });
 }
 
+// A label and the value names of an enumerated field, as a type that bodies
+// shared by several messages take as a parameter.
+#define MORVIK_ENUM_FIELD(Name, Label, Names)            \
+    struct Name {                                      \
+        static constexpr const char* label = Label;    \
+        static constexpr ValueNameFn names = Names;    \
+    };
+
 // The field a header value is asked for.
 enum HeaderValueId : unsigned { kTraceDataLength = 3, kChannelType = 7 };
 

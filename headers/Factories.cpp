@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "headers/LegacyHeaders.h"
+#include "headers/V3Headers.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -37,6 +38,12 @@ const HeaderKindRow kNokiaKinds[] = {
     row<MsgHeaderNokiaFtdParameterMessage>(4170), row<MsgHeaderNokiaFtdParameterMessage>(4292),
     row<MsgHeaderNokiaFtdParameterMessage>(4293),
     row<MsgHeaderNokiaRrcReport>(4171),
+    row<MsgHeaderNokiaV3RlcModeReports>(4453), row<MsgHeaderNokiaV3RlcModeReports>(4456),
+    row<MsgHeaderNokiaV3RlcModeReports>(4482), row<MsgHeaderNokiaV3RlcModeReports>(4484),
+    row<MsgHeaderNokiaV3WcdmaMode>(4454), row<MsgHeaderNokiaV3WcdmaMode>(4455),
+    row<MsgHeaderNokiaV3WcdmaMode>(4483),
+    row<MsgHeaderNokiaV3SuppFtdMsg>(4463),
+    row<MsgHeaderNokiaV3Rrc>(4472),
 };
 
 const HeaderKindRow kL2L3Kinds[] = {
@@ -72,6 +79,28 @@ const HeaderKindRow kL2L3Kinds[] = {
     row<MsgHeaderNokiaGatGaLlMsg>(4313), row<MsgHeaderNokiaGatGaLlMsg>(4314),
     row<MsgHeaderNokiaGatGaUdpMsg>(4315),
     row<MsgHeaderNokiaGatGaTcpMsg>(4316),
+    row<MsgHeaderNokiaV3GsmRr>(4441),
+    row<MsgHeaderNokiaV3GsmRrShort>(4442),
+    row<MsgHeaderNokiaV3GsmRrRach>(4443),
+    row<MsgHeaderNokiaV3GsmRrEPRach>(4444),
+    row<MsgHeaderNokiaV3GsmMacPrach>(4445),
+    row<MsgHeaderNokiaV3GsmMac>(4446), row<MsgHeaderNokiaV3GsmMac>(4447), row<MsgHeaderNokiaV3GsmMac>(4448),
+    row<MsgHeaderNokiaV3GsmL2>(4449), row<MsgHeaderNokiaV3GsmL2>(4450),
+    row<MsgHeaderNokiaV3GsmL2>(4451), row<MsgHeaderNokiaV3GsmL2>(4452),
+    row<MsgHeaderNokiaV3SmsMsg>(4457),
+    row<MsgHeaderNokiaV3SsMsg>(4458),
+    row<MsgHeaderNokiaV3CcMsg>(4459),
+    row<MsgHeaderNokiaV3SmMsg>(4460),
+    row<MsgHeaderNokiaV3MmMsg>(4461),
+    row<MsgHeaderNokiaV3GmmMsg>(4462),
+    row<MsgHeaderNokiaV3RrcCcchDl>(4464),
+    row<MsgHeaderNokiaV3RrcCcchUl>(4465),
+    row<MsgHeaderNokiaV3RrcDcchDl>(4466),
+    row<MsgHeaderNokiaV3RrcDcchUl>(4467),
+    row<MsgHeaderNokiaV3RrcPcch>(4468),
+    row<MsgHeaderNokiaV3RrcBcchFach>(4469),
+    row<MsgHeaderNokiaV3RrcBcchBch>(4470), row<MsgHeaderNokiaV3RrcBcchBch>(4476),
+    row<MsgHeaderNokiaV3GsmRlcData>(4471),
     row<MsgHeaderNokiaRrcReport>(4475),
 };
 

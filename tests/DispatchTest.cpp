@@ -6,6 +6,7 @@
 
 #include "TestKit.h"
 #include "plugin/Catalogue.h"
+#include "messages/FieldsMessage.h"
 #include "plugin/Dispatch.h"
 
 using namespace Morvik::Zibrel::Runtime;
@@ -91,6 +92,52 @@ TEST(Dispatch, MessageThatRunsOutOfBitsStillCountsAsDecoded) {
     EXPECT_EQ(calls.at(3), "addUInt(16,0,Frame number)");
     EXPECT_EQ(calls.back(), "endMessage()");
     EXPECT_EQ(TestKit::errors(errors).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using Morvik::Zibrel::GeneratedCode::FieldRow;
+using Morvik::Zibrel::GeneratedCode::FieldsMessage;
+using Morvik::Zibrel::GeneratedCode::HeaderOnlyMessage;
+
+constexpr FieldRow kTi{"TI", 16};
+constexpr FieldRow kCcState{"CC State", 16, Morvik::Zibrel::GeneratedCode::ccStateText};
+
+template <class Message>
+std::vector<std::string> writeTwice(const Log& log, MessageHeaderDecodeText* header, ErrorInfo& errors) {
+    RecordingSink sink;
+    DecodeData d(log, errors);
+    DecodeTextData t(&sink, &errors);
+    LogDecoderState state;
+    Message message(header);
+    message.decodeText(d, t, state);
+    message.decodeText(d, t, state);
+    return sink.calls;
+}
+
+TEST(MessageShape, SameObjectDecodedTwiceWritesTheSameTextTwice) {
+    OctetHeader header;
+    ErrorInfo errors;
+    auto calls = writeTwice<FieldsMessage<0x955C, kTi, kCcState>>(RecordBuilder().hex("AA 00 03 00 0A").log(4156, 0),
+                                                                  &header, errors);
+    const std::vector<std::string> once = {"beginMessage(CN CC State)", "addUInt(8,170,Header octet)",
+                                           "addUInt(16,3,TI)", "addText(16,CC State,(10) Active (U10))",
+                                           "endMessage()"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(calls, twice);
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+TEST(MessageShape, HeaderOnlyMessageWritesTitleHeaderAndEndWhateverFollows) {
+    OctetHeader header;
+    ErrorInfo errors;
+    auto calls = writeTwice<HeaderOnlyMessage<0x9549>>(RecordBuilder().hex("AA 01 02 03").log(4156, 0), &header, errors);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+              (std::vector<std::string>{"beginMessage(CN CSD Sent Poll)", "addUInt(8,170,Header octet)",
+                                        "endMessage()"}));
 }
 
 }  // namespace

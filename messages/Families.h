@@ -9,9 +9,12 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 DispatchRows emptyFamilyRows();
+DispatchRows amrRows();
+DispatchRows coreNetworkCsdRows();
+DispatchRows coreNetworkRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(),

@@ -10,9 +10,10 @@ namespace GeneratedCode {
 
 DispatchRows emptyFamilyRows();
 DispatchRows gsmRlcMacTraceRows();
+DispatchRows gsmCounterTraceRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), gsmRlcMacTraceRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), gsmRlcMacTraceRows(), gsmCounterTraceRows(),

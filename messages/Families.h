@@ -9,6 +9,9 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 DispatchRows emptyFamilyRows();
+DispatchRows amrRows();
+DispatchRows coreNetworkCsdRows();
+DispatchRows coreNetworkRows();
 DispatchRows gsmRlcMacTraceRows();
 DispatchRows gsmCounterTraceRows();
 
@@ -16,4 +19,4 @@ DispatchRows gsmCounterTraceRows();
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), gsmRlcMacTraceRows(), gsmCounterTraceRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(), gsmRlcMacTraceRows(), gsmCounterTraceRows(),

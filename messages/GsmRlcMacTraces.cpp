@@ -3,6 +3,7 @@
 // RR timer expiry, the TBF timeslot configuration, the GPRS cell
 // capabilities and the N3102/N3104 counters.
 #include "messages/Families.h"
+#include "messages/FieldsMessage.h"
 #include "platform/L3.h"
 
 namespace Morvik {
@@ -14,7 +15,40 @@ namespace {
 constexpr unsigned kTbfRelease = 3;  // action whose coding scheme is not applicable
 constexpr unsigned kTfiNotPresent = 255;
 
+// Rows of the bodies made of plain and enumerated fields only.
+constexpr FieldRow kBlocks{"Blocks", 32};
+constexpr FieldRow kMissingBlocks{"MissingBlocks", 32};
+constexpr FieldRow kRlcDirection{"Direction", 8, gsmRlcDirectionText};
+constexpr FieldRow kStalled{"Stalled", 8, rlcWindowStalledText};
+// A timer is shown by its number: 3158 is T3158.
+constexpr FieldRow kMacTimer{"Timer", 16, gsmMacTimerText};
+constexpr FieldRow kRlcTimer{"Timer", 16, gsmRlcTimerText};
+constexpr FieldRow kRrTimer{"Timer", 16, gsmRrTimerText};
+constexpr FieldRow kNmo{"NMO", 8, nmoText};
+constexpr FieldRow kAccessBurstType{"Access burst type", 8, accessBurstTypeText};
+constexpr FieldRow kControlAckType{"Control Ack type", 8, controlAckTypeText};
+constexpr FieldRow kEgprsSupport{"EGPRS Support", 8, egprsSupportText};
+constexpr FieldRow kEprachSupport{"EPRACH Support", 8, eprachSupportText};
+constexpr FieldRow kPfcSupport{"PFC Support", 8, pfcSupportText};
+constexpr FieldRow kDtmSupport{"DTM Support", 8, dtmSupportText};
+constexpr FieldRow kCcnSupport{"CCN Support", 8, ccnSupportText};
+constexpr FieldRow kExtendedUlTbfSupport{"Extended UL TBF Support", 8, extendedUlTbfSupportText};
+
 }  // namespace
+
+using MsgNokiaGsmRlcBlockCounters = FieldsMessage<0x9501, kBlocks, kMissingBlocks, kRlcDirection>;
+using MsgNokiaGsmRlcWindowStalled = FieldsMessage<0x9502, kStalled>;
+using MsgNokiaGsmMacTimerExpiry = FieldsMessage<0x9509, kMacTimer>;
+using MsgNokiaGsmRlcTimerExpiry = FieldsMessage<0x950E, kRlcTimer>;
+using MsgNokiaGsmRrTimerExpiry = FieldsMessage<0x950F, kRrTimer>;
+
+// The GPRS capabilities of the cell: nine octets, each named by its table.
+using MsgNokiaGsmMacGprsCellInfo = FieldsMessage<0x950B, kNmo, kAccessBurstType, kControlAckType, kEgprsSupport,
+                                                 kEprachSupport, kPfcSupport, kDtmSupport, kCcnSupport,
+                                                 kExtendedUlTbfSupport>;
+
+using MsgNokiaGsmRlcN3102 = HeaderOnlyMessage<0x950C>;
+using MsgNokiaGsmRlcN3104 = HeaderOnlyMessage<0x950D>;
 
 class MsgNokiaGsmRlcCodingScheme : public MessageDecodeText {
 public:
@@ -40,48 +74,6 @@ private:
     unsigned action = 0;
     unsigned direction = 0;
     unsigned codingScheme = 0;
-};
-
-class MsgNokiaGsmRlcBlockCounters : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x9501;
-    explicit MsgNokiaGsmRlcBlockCounters(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            blocks = d.decodeUnsignedBits(32);
-            missingBlocks = d.decodeUnsignedBits(32);
-            direction = d.decodeUnsignedBits(8);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            t.addUInt(32, blocks, "Blocks");
-            t.addUInt(32, missingBlocks, "MissingBlocks");
-            showEnum(t, 8, "Direction", direction, gsmRlcDirectionText);
-        });
-    }
-
-private:
-    unsigned blocks = 0;
-    unsigned missingBlocks = 0;
-    unsigned direction = 0;
-};
-
-class MsgNokiaGsmRlcWindowStalled : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x9502;
-    explicit MsgNokiaGsmRlcWindowStalled(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { stalled = d.decodeUnsignedBits(8); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showEnum(t, 8, "Stalled", stalled, rlcWindowStalledText); });
-    }
-
-private:
-    unsigned stalled = 0;
 };
 
 // The 16-bit packet control acknowledgement in access-burst format. The
@@ -140,32 +132,6 @@ private:
     unsigned ctrlAck = 0;
 };
 
-namespace {
-
-// Expiry of one timer: its number, named by the table of the layer.
-template <unsigned Id, ValueNameFn TimerTable>
-class TimerExpiryMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
-    explicit TimerExpiryMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { timer = d.decodeUnsignedBits(16); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showEnum(t, 16, "Timer", timer, TimerTable); });
-    }
-
-private:
-    unsigned timer = 0;
-};
-
-}  // namespace
-
-using MsgNokiaGsmMacTimerExpiry = TimerExpiryMessage<0x9509, gsmMacTimerText>;
-using MsgNokiaGsmRlcTimerExpiry = TimerExpiryMessage<0x950E, gsmRlcTimerText>;
-using MsgNokiaGsmRrTimerExpiry = TimerExpiryMessage<0x950F, gsmRrTimerText>;
-
 class MsgNokiaGsmMacGprsTimeslotConfig : public MessageDecodeText {
 public:
     static constexpr unsigned kId = 0x950A;
@@ -211,47 +177,6 @@ private:
     unsigned rlcMode = 0;
     unsigned usfGranularity = 0;
 };
-
-// The GPRS capabilities of the cell: nine octets, each named by its table.
-class MsgNokiaGsmMacGprsCellInfo : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x950B;
-    explicit MsgNokiaGsmMacGprsCellInfo(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            for (unsigned& value : values) value = d.decodeUnsignedBits(8);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            for (std::size_t i = 0; i < kFields; ++i) showEnum(t, 8, kLayout[i].label, values[i], kLayout[i].table);
-        });
-    }
-
-private:
-    struct Field {
-        const char* label;
-        ValueNameFn table;
-    };
-    static constexpr Field kLayout[] = {
-        {"NMO", nmoText},
-        {"Access burst type", accessBurstTypeText},
-        {"Control Ack type", controlAckTypeText},
-        {"EGPRS Support", egprsSupportText},
-        {"EPRACH Support", eprachSupportText},
-        {"PFC Support", pfcSupportText},
-        {"DTM Support", dtmSupportText},
-        {"CCN Support", ccnSupportText},
-        {"Extended UL TBF Support", extendedUlTbfSupportText},
-    };
-    static constexpr std::size_t kFields = sizeof(kLayout) / sizeof(kLayout[0]);
-
-    unsigned values[kFields] = {};
-};
-
-using MsgNokiaGsmRlcN3102 = HeaderOnlyMessage<0x950C>;
-using MsgNokiaGsmRlcN3104 = HeaderOnlyMessage<0x950D>;
 
 DispatchRows gsmRlcMacTraceRows() {
     static constexpr DispatchRow rows[] = {

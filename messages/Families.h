@@ -14,9 +14,10 @@ DispatchRows coreNetworkCsdRows();
 DispatchRows coreNetworkRows();
 DispatchRows gsmRlcMacTraceRows();
 DispatchRows gsmCounterTraceRows();
+DispatchRows specialMessageRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(), gsmRlcMacTraceRows(), gsmCounterTraceRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(), gsmRlcMacTraceRows(), gsmCounterTraceRows(), specialMessageRows(),

@@ -12,18 +12,20 @@ namespace GeneratedCode {
 
 namespace {
 
+enum class ByteOrder { bigEndian, littleEndian };
+
 // One counter of a counter block: its label, width and byte order.
 struct CounterField {
     const char* label;
     unsigned bits;
-    bool littleEndian;
+    ByteOrder order = ByteOrder::bigEndian;
 };
 
 template <std::size_t N>
 void readCounters(DecodeData& d, const CounterField (&layout)[N], std::array<unsigned, N>& values) {
     for (std::size_t i = 0; i < N; ++i)
-        values[i] = layout[i].littleEndian ? d.decodeUnsignedBitsLittleEndian(layout[i].bits)
-                                           : d.decodeUnsignedBits(layout[i].bits);
+        values[i] = layout[i].order == ByteOrder::littleEndian ? d.decodeUnsignedBitsLittleEndian(layout[i].bits)
+                                                               : d.decodeUnsignedBits(layout[i].bits);
 }
 
 template <std::size_t N>
@@ -32,21 +34,18 @@ void showCounters(DecodeTextData& t, const CounterField (&layout)[N], const std:
 }
 
 // The counters of one speech sub-channel; 16 reserved bits close the record.
-const char* const kSubChannelLabels[] = {
-    "Correct All", "Correct FACCH", "Erroneous TCH", "Erroneous FACCH", "(Full) Erroneous All",
-    "Sub used",    "Sub erroneous",
+constexpr CounterField kSubChannelLayout[] = {
+    {"Correct All", 16},          {"Correct FACCH", 16}, {"Erroneous TCH", 16}, {"Erroneous FACCH", 16},
+    {"(Full) Erroneous All", 16}, {"Sub used", 16},      {"Sub erroneous", 16},
 };
-constexpr std::size_t kSubChannelCounters = std::size(kSubChannelLabels);
 
 struct SubChannelCounters {
-    std::array<unsigned, kSubChannelCounters> counters{};
+    std::array<unsigned, std::size(kSubChannelLayout)> counters{};
     void decode(DecodeData& d) {
-        for (unsigned& counter : counters) counter = d.decodeUnsignedBits(16);
+        readCounters(d, kSubChannelLayout, counters);
         d.jumpBits(16);
     }
-    void decodeText(DecodeTextData& t) const {
-        for (std::size_t i = 0; i < kSubChannelCounters; ++i) t.addUInt(16, counters[i], kSubChannelLabels[i]);
-    }
+    void decodeText(DecodeTextData& t) const { showCounters(t, kSubChannelLayout, counters); }
 };
 
 constexpr unsigned kCounterNotValid = 255;
@@ -76,61 +75,63 @@ private:
 };
 
 constexpr CounterField kRlcLlcCounters[] = {
-    {"LLC 3 Received", 32, false},
-    {"LLC 3 Sent", 32, false},
-    {"LLC 3 Resent", 16, false},
-    {"LLC 3 Duplicated", 16, false},
-    {"LLC 5 Received", 32, false},
-    {"LLC 5 Sent", 32, false},
-    {"LLC 5 Resent", 16, false},
-    {"LLC 5 Duplicated", 16, false},
-    {"LLC 9 Received", 32, false},
-    {"LLC 9 Sent", 32, false},
-    {"LLC 9 Resent", 16, false},
-    {"LLC 9 Duplicated", 16, false},
-    {"LLC 11 Received", 32, false},
-    {"LLC 11 Sent", 32, false},
-    {"LLC 11 Resent", 16, false},
-    {"LLC 11 Duplicated", 16, false},
-    {"RLC Downlink bytes/s", 32, false},
-    {"RLC Uplink bytes/s", 32, false},
-    {"RLC Ack Received", 32, false},
-    {"RLC Unack Received", 32, false},
-    {"RLC Ack Sent", 32, false},
-    {"RLC Unack Sent", 32, false},
-    {"RLC Resent", 16, false},
-    {"RLC Ack Duplicated", 16, false},
-    {"RLC Unack Duplicated", 16, false},
-    {"RLC Uplink Ack bytes/s", 16, false},
-    {"RLC Downlink Ack bytes/s", 16, false},
-    {"RLC Uplink Unack bytes/s", 16, false},
-    {"RLC Downlink Unack bytes/s", 16, false},
+    {"LLC 3 Received", 32},
+    {"LLC 3 Sent", 32},
+    {"LLC 3 Resent", 16},
+    {"LLC 3 Duplicated", 16},
+    {"LLC 5 Received", 32},
+    {"LLC 5 Sent", 32},
+    {"LLC 5 Resent", 16},
+    {"LLC 5 Duplicated", 16},
+    {"LLC 9 Received", 32},
+    {"LLC 9 Sent", 32},
+    {"LLC 9 Resent", 16},
+    {"LLC 9 Duplicated", 16},
+    {"LLC 11 Received", 32},
+    {"LLC 11 Sent", 32},
+    {"LLC 11 Resent", 16},
+    {"LLC 11 Duplicated", 16},
+    {"RLC Downlink bytes/s", 32},
+    {"RLC Uplink bytes/s", 32},
+    {"RLC Ack Received", 32},
+    {"RLC Unack Received", 32},
+    {"RLC Ack Sent", 32},
+    {"RLC Unack Sent", 32},
+    {"RLC Resent", 16},
+    {"RLC Ack Duplicated", 16},
+    {"RLC Unack Duplicated", 16},
+    {"RLC Uplink Ack bytes/s", 16},
+    {"RLC Downlink Ack bytes/s", 16},
+    {"RLC Uplink Unack bytes/s", 16},
+    {"RLC Downlink Unack bytes/s", 16},
 };
 
+constexpr ByteOrder kLe = ByteOrder::littleEndian;
+
 constexpr CounterField kGprsEgprsCounters[] = {
-    {"SNDC Received", 32, true},
-    {"SNDC Sent", 32, true},
-    {"LLC 3 Received", 32, true},
-    {"LLC 3 Sent", 32, true},
-    {"LLC 3 Resent", 32, true},
-    {"LLC 5 Received", 32, true},
-    {"LLC 5 Sent", 32, true},
-    {"LLC 5 Resent", 32, true},
-    {"LLC 9 Received", 32, true},
-    {"LLC 9 Sent", 32, true},
-    {"LLC 9 Resent", 32, true},
-    {"LLC 11 Received", 32, true},
-    {"LLC 11 Sent", 32, true},
-    {"LLC 11 Resent", 32, true},
-    {"RLC Received", 32, true},
-    {"RLC DL Acknowledged", 32, true},
-    {"RLC Sent", 32, true},
-    {"RLC Resent", 32, true},
-    {"RLC UL Acknowledged", 32, true},
-    {"RLC DL Coding Scheme", 8, false},
-    {"RLC DL Timeslot Config", 8, false},
-    {"RLC UL Coding Scheme", 8, false},
-    {"RLC UL Timeslot Config", 8, false},
+    {"SNDC Received", 32, kLe},
+    {"SNDC Sent", 32, kLe},
+    {"LLC 3 Received", 32, kLe},
+    {"LLC 3 Sent", 32, kLe},
+    {"LLC 3 Resent", 32, kLe},
+    {"LLC 5 Received", 32, kLe},
+    {"LLC 5 Sent", 32, kLe},
+    {"LLC 5 Resent", 32, kLe},
+    {"LLC 9 Received", 32, kLe},
+    {"LLC 9 Sent", 32, kLe},
+    {"LLC 9 Resent", 32, kLe},
+    {"LLC 11 Received", 32, kLe},
+    {"LLC 11 Sent", 32, kLe},
+    {"LLC 11 Resent", 32, kLe},
+    {"RLC Received", 32, kLe},
+    {"RLC DL Acknowledged", 32, kLe},
+    {"RLC Sent", 32, kLe},
+    {"RLC Resent", 32, kLe},
+    {"RLC UL Acknowledged", 32, kLe},
+    {"RLC DL Coding Scheme", 8},
+    {"RLC DL Timeslot Config", 8},
+    {"RLC UL Coding Scheme", 8},
+    {"RLC UL Timeslot Config", 8},
 };
 
 // A message that is one block of counters, optionally closed by reserved bits.

@@ -8,9 +8,9 @@ namespace GeneratedCode {
 
 DispatchRows specialMessageRows() {
     static constexpr DispatchRow rows[] = {
-        dispatchRow<MsgNokiaHiddenNasMessage>(),  dispatchRow<MsgNokiaGanWlanQualMessage>(),
-        dispatchRow<MsgNokiaUnknownGmmMessage>(), dispatchRow<MsgNokiaUnknownFtdMessage>(),
-        dispatchRow<MsgNokiaUnknownTraceMessage>(),
+        dispatchRow<MsgNokiaHiddenNasMessage>(),       dispatchRow<MsgNokiaGanWlanQualMessage>(),
+        dispatchRow<MsgNokiaCorruptDownlinkMessage>(), dispatchRow<MsgNokiaUnknownGmmMessage>(),
+        dispatchRow<MsgNokiaUnknownFtdMessage>(),      dispatchRow<MsgNokiaUnknownTraceMessage>(),
     };
     return dispatchRows(rows);
 }

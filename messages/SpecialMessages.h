@@ -1,16 +1,16 @@
 // Special and debug messages: the hidden NAS message, the GAN WLAN quality,
-// and the catch-all messages that show unknown contents as raw octets.
+// the corrupt downlink message (a second GSM downlink header) and the
+// catch-all messages that show unknown contents as raw octets.
 #pragma once
 
+#include "headers/Blocks.h"
+#include "headers/HeaderIeId.h"
 #include "ie/IeGeneric.h"
 #include "messages/MessageShape.h"
 
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
-
-// The header value that gives the octets of a raw trace.
-constexpr long kTraceDataLengthId = 3;
 
 using MsgNokiaHiddenNasMessage = HeaderOnlyMessage<0x4202>;
 
@@ -30,6 +30,24 @@ private:
     unsigned quality = 0;
 };
 
+// A downlink message that came in corrupt: a complete second GSM downlink
+// header block after the record's own header.
+class MsgNokiaCorruptDownlinkMessage : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x83FB;
+    explicit MsgNokiaCorruptDownlinkMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] { nokiaHeader.decode(d); });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] { showGroup(t, "Nokia Header", nokiaHeader); });
+    }
+
+private:
+    NokiaGsmDlHeader nokiaHeader;
+};
+
 // Where the octet count of a raw-octet message comes from.
 enum class RawOctetCount {
     traceDataLength,  // the header's trace data length
@@ -44,7 +62,7 @@ public:
     explicit RawOctetsMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
-            const unsigned octets = Count == RawOctetCount::traceDataLength ? getIeUIntValue(kTraceDataLengthId, 0)
+            const unsigned octets = Count == RawOctetCount::traceDataLength ? getIeUIntValue(HeaderIeId::traceDataLength, 0)
                                                                             : d.getNofBitsLeft() / 8;
             dataString.decode(d, octets);
         });
@@ -68,7 +86,7 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             traceId.decode(d);
-            contents.decode(d, getIeUIntValue(kTraceDataLengthId, 0));
+            contents.decode(d, getIeUIntValue(HeaderIeId::traceDataLength, 0));
         });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {

@@ -3,6 +3,7 @@
 // header (kind 4156).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -247,6 +248,76 @@ TEST(UnknownTraceMessage, EmptyTraceIdGroupComesBeforeTheContents) {
               "      [0]: 4E (N)\n"
               "      [1]: 6F (o)\n");
     EXPECT_FALSE(lengthErrors.isErrorOrWarning());
+}
+
+// A legacy GSM downlink header block: BSIC status and the six bits after it,
+// channel number; the other fields carry set bits that are never shown.
+RecordBuilder gsmDlBlock(unsigned bsicStatus, unsigned bsicBits, unsigned channelNumber) {
+    return RecordBuilder()
+        .u16(0x0102)      // product header prefix
+        .u32(0xDEADBEEF)  // trace code
+        .u16(0x0010)      // trace data length
+        .u32(0xFFFFFFFF)  // spare
+        .u8(0x11)
+        .bits(2, bsicStatus)
+        .bits(6, bsicBits)
+        .u8(0x0F)  // flags
+        .u24(0x123456)
+        .u16(channelNumber)
+        .u16(0xFFFF);
+}
+
+TEST(CorruptDownlinkMessage, BodyIsASecondDownlinkHeaderInItsGroup) {
+    const struct {
+        unsigned bsicStatus;
+        const char* bsicLine;
+        unsigned bitsShown;
+    } cases[] = {
+        {0, "    BSIC: 45\n", 124},
+        {1, "    BSIC invalid\n", 118},
+        {3, "    BSIC invalid\n", 118},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bsicStatus);
+        RecordBuilder body = gsmDlBlock(c.bsicStatus, 45, 124);
+        ASSERT_EQ(body.bitCount(), 176u);
+        Plugin plugin;
+        ErrorInfo errors;
+        EXPECT_EQ(plugin.decode(body.log(kEmptyHeader, 0x83FB), errors),
+                  std::string("Corrupt DL Message\n  Nokia Header\n") + c.bsicLine + "    Channel number: 124\n");
+        EXPECT_FALSE(errors.isErrorOrWarning());
+        RecordingSink sink;
+        EXPECT_TRUE(plugin.record(body.log(kEmptyHeader, 0x83FB), sink, errors));
+        EXPECT_EQ(sink.calls[2], "beginGroup(Nokia Header,)");
+        EXPECT_EQ(sink.bitsShown(), c.bitsShown);
+    }
+}
+
+TEST(CorruptDownlinkMessage, SecondHeaderStartsWhereTheRecordHeaderStops) {
+    TestHeader header;
+    RecordBuilder record = RecordBuilder().u16(0xABCD);
+    for (std::uint8_t octet : gsmDlBlock(0, 7, 1023).payload()) record.u8(octet);
+    ErrorInfo errors;
+    EXPECT_EQ(text<MsgNokiaCorruptDownlinkMessage>(header, record, errors),
+              "Corrupt DL Message\n  Header word: 43981\n  Nokia Header\n    BSIC: 7\n    Channel number: 1023\n");
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+TEST(CorruptDownlinkMessage, ShortRecordShowsTheHeaderFieldsAsRead) {
+    Plugin plugin;
+    ErrorInfo errors;
+    EXPECT_EQ(plugin.decode(RecordBuilder().zeros(80).log(kEmptyHeader, 0x83FB), errors),
+              "Corrupt DL Message\n  Nokia Header\n    BSIC: 0\n    Channel number: 0\n");
+    EXPECT_TRUE(errors.isError());
+}
+
+TEST(UnknownGmmMessage, LegacyMeasurementHeaderGivesTheTraceDataLength) {
+    // kind 4167: prefix, trace code and trace data length, nothing of it shown
+    Plugin plugin;
+    ErrorInfo errors;
+    EXPECT_EQ(plugin.decode(RecordBuilder().u16(0).u32(0).u16(2).hex("4F 4B 21 21").log(4167, 0x83FC), errors),
+              "Unknown GMM Message\n  Data string\n    Data string (hex): OK\n      [0]: 4F (O)\n      [1]: 4B (K)\n");
+    EXPECT_FALSE(errors.isErrorOrWarning());
 }
 
 TEST(SpecialMessages, ReachableThroughThePluginWithTheEmptyHeader) {

@@ -12,9 +12,12 @@ DispatchRows emptyFamilyRows();
 DispatchRows amrRows();
 DispatchRows coreNetworkCsdRows();
 DispatchRows coreNetworkRows();
+DispatchRows gsmRlcMacTraceRows();
+DispatchRows gsmCounterTraceRows();
+DispatchRows specialMessageRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(), gsmRlcMacTraceRows(), gsmCounterTraceRows(), specialMessageRows(),

@@ -9,9 +9,10 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 DispatchRows emptyFamilyRows();
+DispatchRows ftdRows();  // ftd/FtdFamily.cpp
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), ftdRows(),

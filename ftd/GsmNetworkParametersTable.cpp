@@ -8,7 +8,8 @@ namespace GeneratedCode {
 namespace {
 const FtdSlot kNamed[] = {
     slot(0x1305, FtdType::Text, "Gsm active"),
-    slot(0x1304, FtdType::Text, "BTS status"),};
+    slot(0x1304, FtdType::Text, "BTS status"),
+};
 }  // namespace
 
 const FtdTable& gsmNetworkParametersTable() {

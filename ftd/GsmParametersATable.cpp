@@ -103,7 +103,8 @@ const FtdSlot kNamed[] = {
     slot(0x3861, FtdType::Text, "Neighbor 6 GPRS ARFCN"),
     slot(0x324D, FtdType::Int8, "Neighbor 6 GPRS Rx level"),
     slot(0x3847, FtdType::Text, "Neighbor 6 Priority class"),
-    slot(0x384D, FtdType::Text, "Neighbor 6 C32"),};
+    slot(0x384D, FtdType::Text, "Neighbor 6 C32"),
+};
 }  // namespace
 
 const FtdTable& gsmParametersATable() {

@@ -10,6 +10,11 @@ DispatchRows ftdRows() {
     static constexpr DispatchRow rows[] = {
         dispatchRow<MsgNokiaFtdGsmNetworkParameters1Report>(),
         dispatchRow<MsgNokiaFtdGsmReport>(),
+        dispatchRow<MsgNokiaFtdGprsReport>(),
+        dispatchRow<MsgNokiaFtdFerAmrReport>(),
+        dispatchRow<MsgNokiaFtdWcdmaGroup4ParametersReport>(),
+        dispatchRow<MsgNokiaFtdWcdmaGroup5ParametersReport>(),
+        dispatchRow<MsgNokiaWlanInformationMessage>(),
     };
     return dispatchRows(rows);
 }

@@ -55,6 +55,11 @@ private:
 
 using MsgNokiaFtdGsmNetworkParameters1Report =
     FtdTableReport<0x8340, gsmNetworkParametersTable, FtdUnhandledLabel::None>;
+using MsgNokiaFtdGprsReport = FtdTableReport<0x8342, gprsTable, FtdUnhandledLabel::Spaced>;
+using MsgNokiaFtdFerAmrReport = FtdTableReport<0x8343, ferAmrTable, FtdUnhandledLabel::Spaced>;
+using MsgNokiaFtdWcdmaGroup4ParametersReport = FtdTableReport<0x42F0, wcdmaGroup4Table, FtdUnhandledLabel::OneWord>;
+using MsgNokiaFtdWcdmaGroup5ParametersReport = FtdTableReport<0x42F1, wcdmaGroup5Table, FtdUnhandledLabel::OneWord>;
+using MsgNokiaWlanInformationMessage = FtdTableReport<0x5F02, wlanInformationTable, FtdUnhandledLabel::Spaced>;
 
 // A GSM parameter set: its table's slots, without count or unhandled step.
 template <const FtdTable& (*Table)()>

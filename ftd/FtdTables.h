@@ -11,6 +11,11 @@ const FtdTable& gsmNetworkParametersTable();
 const FtdTable& gsmParametersATable();
 const FtdTable& gsmParametersBTable();
 const FtdTable& gsmParametersCTable();
+const FtdTable& wcdmaGroup5Table();
+const FtdTable& gprsTable();
+const FtdTable& ferAmrTable();
+const FtdTable& wcdmaGroup4Table();
+const FtdTable& wlanInformationTable();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -2,6 +2,7 @@
 // items, the choice of GSM parameter set and the report tables.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -378,20 +379,6 @@ TEST(FtdGsmReport, HardwareModelChoosesTheSet) {
     for (const auto& c : cases) EXPECT_EQ(gsmSetForModel(c.first), c.second) << c.first;
 }
 
-const std::string kBsicA = "  BSIC\n    bsic\n      Value: 1\n";
-
-TEST(FtdGsmReport, SetAIsUsedForItsModelsOnly) {
-    RecordBuilder body;
-    body.hex("01  32 06 04 01");
-    for (unsigned model : {16u, 72u, 8u})
-        EXPECT_EQ(gsmText(model, body), kGsmTitle + "  Number of parameters: 1\n" + kBsicA) << model;
-    // A header with no model is taken as model 0.
-    ModelHeader noModel(false);
-    ErrorInfo errors;
-    EXPECT_NE(textWith(0x8341, body, &noModel, errors), kGsmTitle + "  Number of parameters: 1\n" + kBsicA);
-    EXPECT_NE(plugText(0x8341, body), kGsmTitle + "  Number of parameters: 1\n" + kBsicA);
-}
-
 std::string dataFail(unsigned subBlockId) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%04X", subBlockId);
@@ -439,6 +426,205 @@ TEST(FtdGsmSetA, ElementLoopCases) {
         EXPECT_EQ(gsmText(16, c.body), kGsmTitle + countLine(c.body) + c.shown) << c.name;
 }
 
+TEST(FtdGsmReport, EachSetReadsTheSameIdInItsOwnWay) {
+    // 0x3206: "BSIC" as IeFtdBsic (A), as text (B), no slot (C).
+    // 0x3202: "Timing advance" as IeFtdUInt8 (A), as text (B), "Hopping" (C).
+    const RecordBuilder bsic = RecordBuilder().hex("01  32 06 04 01");
+    const RecordBuilder hopping = RecordBuilder().hex("01  32 02 04 80");
+    const std::string bsicA = "  BSIC\n    bsic\n      Value: 1\n";
+    const std::string bsicB = "  BSIC\n    Value\n";
+    const std::string bsicC = unhandledItems({"IE 12806 (3206h) - length 4"});
+    const std::string timingAdvanceA = "  Timing advance\n    Value: 128\n";
+    struct Case {
+        unsigned model;
+        std::string bsicShown;
+        std::string hoppingShown;
+    } cases[] = {
+        {16, bsicA, timingAdvanceA},          {72, bsicA, timingAdvanceA},  {8, bsicA, timingAdvanceA},
+        {64, bsicB, "  Timing advance\n"},    {32, bsicB, "  Timing advance\n"},
+        {0, bsicC, "  Hopping\n"},            {48, bsicC, "  Hopping\n"},   {127, bsicC, "  Hopping\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(gsmText(c.model, bsic), kGsmTitle + countLine(bsic) + c.bsicShown) << c.model;
+        EXPECT_EQ(gsmText(c.model, hopping), kGsmTitle + countLine(hopping) + c.hoppingShown) << c.model;
+    }
+    // No model in the header, and the empty header of the real entry point:
+    // set C.
+    ModelHeader noModel(false);
+    ErrorInfo errors;
+    EXPECT_EQ(textWith(0x8341, hopping, &noModel, errors), kGsmTitle + countLine(hopping) + "  Hopping\n");
+    EXPECT_EQ(plugText(0x8341, hopping), kGsmTitle + countLine(hopping) + "  Hopping\n");
+}
+
+TEST(FtdGsmReport, EverySetTakes80DataFailuresAfterItsNamedSlots) {
+    std::string eightyFails;
+    for (unsigned k = 1; k <= 80; ++k) eightyFails += dataFail(k);
+    RecordBuilder body = dataFailures(81);
+    body.hex("32 68 04 01");  // a known id after the 81st is listed too
+    for (unsigned model : {16u, 64u, 0u})
+        EXPECT_EQ(gsmText(model, body), kGsmTitle + countLine(body) + eightyFails +
+                                            unhandledItems({"IE 0 (0000h) - length 8", "IE 12904 (3268h) - length 4"}))
+            << model;
+}
+
+TEST(FtdGsmSetB, ElementLoopCases) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string shown;
+    } cases[] = {
+        {"table order", "02  38 59 04 80  38 64 04 80", "  Mobile Country Code\n  Serving cell BCCH ARFCN\n"},
+        {"second id of a two-id slot, then the first", "02  32 6D 05 02 41  33 22 04 80",
+         "  Rx level full in dBm\n    Value: A\n" + unhandledItems({"IE 13090 (3322h) - length 4"})},
+        {"second ids of set A", "01  33 1E 04 80", unhandledItems({"IE 13086 (331Eh) - length 4"})},
+        {"T_RESEL of set A", "01  34 03 04 80", unhandledItems({"IE 13315 (3403h) - length 4"})},
+        {"T_RESEL", "01  34 3A 04 80", "  T_RESEL\n"},
+        {"typed values", "03  34 00 05 02 39  32 68 04 07  34 01 08 00 01 00 00 00",
+         "  Location Area Code\n    Value: 256 (hex 0100)\n  Current band\n    Value: 7\n"
+         "  Penalty time\n    Value: 9\n"},
+        {"a repeated id", "02  38 64 05 02 41  38 64 05 02 42",
+         "  Mobile Country Code\n    Value: A\n" + unhandledItems({"IE 14436 (3864h) - length 5"})},
+    };
+    for (const Case& c : cases) {
+        RecordBuilder body = RecordBuilder().hex(c.body);
+        for (unsigned model : {64u, 32u})
+            EXPECT_EQ(gsmText(model, body), kGsmTitle + countLine(body) + c.shown) << c.name;
+    }
+}
+
+TEST(FtdGsmSetC, ElementLoopCases) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string shown;
+    } cases[] = {
+        {"current band", "01  32 F1 04 03", "  Current band\n    Value: 3\n"},
+        {"table order", "02  33 1E 04 80  32 98 04 80", "  Mobile Country Code\n  Neighbor 6 C32\n"},
+        {"Rx level before C1 or BSIC", "02  32 17 04 80  32 18 04 80",
+         "  Rx level of Neighbor 1\n  C1 or BSIC of Neighbor 1\n"},
+        {"ids of sets A and B take no slot", "01  38 64 04 80", unhandledItems({"IE 14436 (3864h) - length 4"})},
+        {"a repeated id keeps the first value", "02  32 16 05 02 41  32 16 05 02 42",
+         "  BCCH of Neighbor 1\n    Value: A\n" + unhandledItems({"IE 12822 (3216h) - length 5"})},
+        {"no element", "00", ""},
+    };
+    for (const Case& c : cases) {
+        RecordBuilder body = RecordBuilder().hex(c.body);
+        EXPECT_EQ(gsmText(1, body), kGsmTitle + countLine(body) + c.shown) << c.name;
+    }
+    // Set C's current band is no id of sets A and B.
+    RecordBuilder band = RecordBuilder().hex("01  32 F1 04 03");
+    for (unsigned model : {16u, 64u})
+        EXPECT_EQ(gsmText(model, band), kGsmTitle + countLine(band) + unhandledItems({"IE 13041 (32F1h) - length 4"}))
+            << model;
+}
+
+// --------------------------------------------------- the other reports
+
+std::string titleOf(unsigned id) {
+    switch (id) {
+    case 0x8342:
+        return "FTD GPRS Parameters\n";
+    case 0x8343:
+        return "FTD FER/AMR Parameters\n";
+    case 0x42F0:
+        return "FTD WCDMA Report Group 4\n";
+    case 0x42F1:
+        return "FTD WCDMA Report Group 5\n";
+    case 0x5F02:
+        return "WLAN Information\n";
+    default:
+        return "?";
+    }
+}
+
+std::string unhandledAs(const char* label, const std::vector<std::string>& items) {
+    std::string text = unhandledItems(items);
+    return text.replace(2, std::strlen("Unhandled items"), label);
+}
+
+TEST(FtdReports, TableCases) {
+    const char* oneWord = "unhandledItems";
+    struct Case {
+        const char* name;
+        unsigned id;
+        std::string body;
+        std::string shown;
+    } cases[] = {
+        // WCDMA group 5
+        {"count alone", 0x42F1, "00", ""},
+        {"signed power", 0x42F1, "01  00 10 08 00 FF 38 00 00", "  Initial Tx power\n    Value: -200\n"},
+        {"RSSI is unsigned", 0x42F1, "01  00 73 08 00 FC 18 00 00",
+         "  Carrier RSSI (*0.1 dBm)\n    Value: 64536 (hex FC18)\n"},
+        {"first and last named slot", 0x42F1, "02  00 C9 04 80  00 10 08 00 00 01 00 00",
+         "  Initial Tx power\n    Value: 1\n  gsmStatus4\n"},
+        {"cell run order", 0x42F1, "02  00 78 08 00 00 A0 00 00  00 76 04 80",
+         "  Intra cell 1 status (A/M/D/U/N)\n  Intra cell 1 Ec/No\n    Value: 160 (hex 00A0)\n"},
+        {"a counter of 32 bits", 0x42F1, "01  00 2C 08 00 00 00 01 00",
+         "  Increase UL power control commands\n    Value: 256 (hex 00000100)\n"},
+        {"a gap id ends the loop", 0x42F1, "01  00 54 04 00", unhandledAs(oneWord, {"IE 84 (0054h) - length 4"})},
+        {"a repeated id", 0x42F1, "03  00 10 08 00 00 01 00 00  00 10 08 00 00 02 00 00  00 11 08 00 00 03 00 00",
+         "  Initial Tx power\n    Value: 1\n" +
+             unhandledAs(oneWord, {"IE 16 (0010h) - length 8", "IE 17 (0011h) - length 8"})},
+        {"16 to 31 bits left", 0x42F1, "01  00 54 04", ""},
+        {"count is not a bound", 0x42F1, "05  00 10 08 00 00 01 00 00  00 11 08 00 00 02 00 00",
+         "  Initial Tx power\n    Value: 1\n  Po Parameter\n    Value: 2\n"},
+        // GPRS
+        {"table order", 0x8342, "02  00 10 04 80  00 70 04 80", "  Network operation mode\n  Attach and PDP state\n"},
+        {"two slots of one label", 0x8342, "02  00 A7 05 02 62  00 8D 05 02 61",
+         "  Network control mode\n    Value: a\n  Network control mode\n    Value: b\n"},
+        {"P-TMSI", 0x8342, "01  00 76 08 00 C0 A8 00 01", "  P-TMSI\n    Value: 3232235521 (hex C0A80001)\n"},
+        {"gap ids", 0x8342, "01  03 14 04 01", unhandledItems({"IE 788 (0314h) - length 4"})},
+        {"gap id in the last 24 bits", 0x8342, "02  00 70 04 80  00 17 03", "  Network operation mode\n"},
+        {"repeated id lists later known ids too", 0x8342, "03  00 70 04 80  00 70 04 80  00 71 04 80",
+         "  Network operation mode\n" +
+             unhandledItems({"IE 112 (0070h) - length 4", "IE 113 (0071h) - length 4"})},
+        // FER/AMR
+        {"table order", 0x8343, "02  02 13 08 00 00 0A 00 00  02 37 04 09",
+         "  FER real (sub ch 0), correct TCH, FACCH and SACCH frames\n    Value: 9\n"
+         "  SNR (sub ch 2)\n    Value: (10) 10.00 dB\n"},
+        {"one value in two scales", 0x8343, "02  02 10 08 00 00 A0 00 00  02 4C 08 00 00 A0 00 00",
+         "  C/I average\n    Value: (160) 10.00 dB\n  SNR average (sub ch 1)\n    Value: (160) 22.04 dB\n"},
+        {"an id without slot", 0x8343, "02  02 22 04 00  02 37 04 09",
+         unhandledItems({"IE 546 (0222h) - length 4", "IE 567 (0237h) - length 4"})},
+        {"count 0 bounds nothing", 0x8343, "00  02 18 04 01  02 19 04 02  02 1A 08 00 00 00 00 03",
+         "  Current UL mode within modeset\n    Value: 1\n  Current DL mode within modeset\n    Value: 2\n"
+         "  Active codec modeset\n    Value: 3 (hex 00000003)\n"},
+        // WCDMA group 4
+        {"an RRC state", 0x42F0, "01  FF 00 04 05", "  RRC PCCPCH state\n    Value: 5\n"},
+        {"two unk in table order", 0x42F0, "02  00 E5 08 00 00 05 00 00  00 E0 08 00 00 00 00 00",
+         "  unk\n    Value: 0 (hex 0000)\n  unk\n    Value: 5 (hex 0005)\n"},
+        {"outside the table", 0x42F0, "01  00 63 04 00", unhandledAs(oneWord, {"IE 99 (0063h) - length 4"})},
+        {"outside the table, one octet after", 0x42F0, "01  00 63 05", ""},
+        // WLAN information
+        {"channel and signal", 0x5F02, "02  00 16 04 0B  00 17 04 C4",
+         "  Channel Number\n    Value: 11\n  Signal Strength (dBm)\n    Value: 196\n"},
+        {"no data-failure slot", 0x5F02, "01  00 00 08 00 00 10 02 00", unhandledItems({"IE 0 (0000h) - length 8"})},
+        {"table order", 0x5F02, "02  00 25 04 80  00 11 04 80",
+         "  MS WLAN Mac Address\n  MAC Address of Blacklisted AP 4\n"},
+        {"an id without slot after two", 0x5F02, "03  00 16 04 01  00 17 04 02  00 1C 04 03",
+         "  Channel Number\n    Value: 1\n  Signal Strength (dBm)\n    Value: 2\n" +
+             unhandledItems({"IE 28 (001Ch) - length 4"})},
+    };
+    for (const Case& c : cases) {
+        RecordBuilder body = RecordBuilder().hex(c.body);
+        ErrorInfo errors;
+        EXPECT_EQ(plugText(c.id, body, errors), titleOf(c.id) + countLine(body) + c.shown) << titleOf(c.id) << c.name;
+        EXPECT_FALSE(errors.isErrorOrWarning()) << titleOf(c.id) << c.name;
+    }
+}
+
+TEST(FtdReports, TwentyDataFailuresThenTheUnhandledItems) {
+    std::string twentyFails;
+    for (unsigned k = 1; k <= 20; ++k) twentyFails += dataFail(k);
+    RecordBuilder body = dataFailures(21);
+    const std::pair<unsigned, const char*> reports[] = {
+        {0x8342, "Unhandled items"}, {0x8343, "Unhandled items"}, {0x42F0, "unhandledItems"}, {0x42F1, "unhandledItems"}};
+    for (const auto& r : reports)
+        EXPECT_EQ(plugText(r.first, body),
+                  titleOf(r.first) + countLine(body) + twentyFails + unhandledAs(r.second, {"IE 0 (0000h) - length 8"}))
+            << titleOf(r.first);
+}
+
 // ------------------------------------------------------ the tables as data
 
 struct TableFacts {
@@ -450,8 +636,10 @@ struct TableFacts {
 
 TEST(FtdTables, IdsAreDistinctAndDataFailEndsTheTable) {
     const TableFacts tables[] = {
-        {"network", gsmNetworkParametersTable(), 2, 2},
-        {"set A", gsmParametersATable(), 96, 80},
+        {"network", gsmNetworkParametersTable(), 2, 2}, {"set A", gsmParametersATable(), 96, 80},
+        {"set B", gsmParametersBTable(), 96, 80},       {"set C", gsmParametersCTable(), 97, 80},
+        {"WCDMA 5", wcdmaGroup5Table(), 112, 20},        {"GPRS", gprsTable(), 98, 20},
+        {"FER/AMR", ferAmrTable(), 44, 20},              {"WCDMA 4", wcdmaGroup4Table(), 19, 20},
     };
     for (const TableFacts& f : tables) {
         EXPECT_EQ(f.table.namedCount, f.named) << f.name;
@@ -469,6 +657,8 @@ TEST(FtdTables, IdsAreDistinctAndDataFailEndsTheTable) {
         EXPECT_EQ(last.id, 0u);
         EXPECT_STREQ(last.label, "DataFail");
     }
+    EXPECT_EQ(wlanInformationTable().namedCount, 19u);
+    EXPECT_EQ(wlanInformationTable().dataFail, 0u);
 }
 
 // Slot numbers count from 1, as in the tables of the reports.
@@ -499,6 +689,27 @@ TEST(FtdTables, SetANeighbourRowsMatchTheStatedIds) {
     EXPECT_EQ(counts[static_cast<std::size_t>(FtdType::Int8)], 17u);
     EXPECT_EQ(counts[static_cast<std::size_t>(FtdType::UInt16)], 4u);
     EXPECT_EQ(counts[static_cast<std::size_t>(FtdType::Bsic)], 1u);
+}
+
+TEST(FtdTables, WcdmaGroup5RunsMatchTheStatedIds) {
+    const FtdTable& w5 = wcdmaGroup5Table();
+    expectSlots(w5, 29, {0x0076, 0x0077, 0x0078},
+                {"Intra cell 1 status (A/M/D/U/N)", "Intra cell 1 scrambling code", "Intra cell 1 Ec/No"});
+    expectSlots(w5, 76, {0x00A5}, {"Inter1 cell 8 Ec/No"});
+    expectSlots(w5, 77, {0x00A6}, {"Inter2 cell 1 status (A/M/D/U/N)"});
+    expectSlots(w5, 100, {0x00BD, 0x00BE}, {"Inter2 cell 8 Ec/No", "gsmFreq1"});
+    expectSlots(w5, 108, {0x00C5, 0x00C6}, {"gsmRssi4", "gsmStatus1"});
+    expectSlots(w5, 112, {0x00C9}, {"gsmStatus4"});
+    for (std::size_t slot = 23; slot <= 112; ++slot) EXPECT_EQ(w5.at(slot - 1).id, slot + 0x59) << slot;
+}
+
+TEST(FtdTables, SetCUsesOnlyItsOwnIdRange) {
+    const FtdTable& c = gsmParametersCTable();
+    for (std::size_t i = 0; i < c.namedCount; ++i) {
+        EXPECT_GE(c.at(i).id, 0x3201u) << i + 1;
+        EXPECT_LE(c.at(i).id, 0x3325u) << i + 1;
+        EXPECT_FALSE(c.at(i).twoIds) << i + 1;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 namespace {
-const FtdSlot kNamed[] = {
+const FtdParameterSlot kNamed[] = {
     slot(0x0237, FtdType::UInt8, "FER real (sub ch 0), correct TCH, FACCH and SACCH frames"),
     slot(0x0238, FtdType::UInt8, "FER real (sub ch 0), correct FACCH"),
     slot(0x0239, FtdType::UInt8, "FER real (sub ch 0), erronous TCH"),
@@ -55,8 +55,8 @@ const FtdSlot kNamed[] = {
 };
 }  // namespace
 
-const FtdTable& ferAmrTable() {
-    static const FtdTable table = ftdTable(kNamed, 20);
+const FtdParameterTable& ferAmrTable() {
+    static const FtdParameterTable table = ftdTable(kNamed, 20);
     return table;
 }
 

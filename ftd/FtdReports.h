@@ -23,7 +23,7 @@ constexpr const char* unhandledLabelText(FtdUnhandledLabel label) {
 }
 
 // A report over one parameter table.
-template <unsigned Id, const FtdTable& (*Table)(), FtdUnhandledLabel Unhandled>
+template <unsigned Id, const FtdParameterTable& (*Table)(), FtdUnhandledLabel Unhandled>
 class FtdTableReport : public MessageDecodeText {
 public:
     static constexpr unsigned kId = Id;
@@ -62,7 +62,7 @@ using MsgNokiaFtdWcdmaGroup5ParametersReport = FtdTableReport<0x42F1, wcdmaGroup
 using MsgNokiaWlanInformationMessage = FtdTableReport<0x5F02, wlanInformationTable, FtdUnhandledLabel::Spaced>;
 
 // A GSM parameter set: its table's slots, without count or unhandled step.
-template <const FtdTable& (*Table)()>
+template <const FtdParameterTable& (*Table)()>
 class IeFtdGsmParameters {
 public:
     IeFtdGsmParameters() : slots(Table()) {}

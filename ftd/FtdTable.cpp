@@ -1,5 +1,6 @@
 #include "ftd/FtdTable.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Morvik {
@@ -21,17 +22,17 @@ std::unique_ptr<FtdValue> makeValue(FtdType type) {
     return makeValue(type, std::make_index_sequence<std::variant_size_v<FtdValue>>());
 }
 
-bool accepts(DecodeData& d, const FtdSlot& s) {
+bool accepts(DecodeData& d, const FtdParameterSlot& s) {
     return d.tryBits(16, s.id) || (s.twoIds && d.tryBits(16, s.secondId));
 }
 
 }  // namespace
 
-FtdSlot FtdTable::at(std::size_t i) const {
-    return i < namedCount ? named[i] : slot(0x0000, FtdType::SubBlockFailure, "DataFail");
+FtdParameterSlot FtdParameterTable::at(std::size_t i) const {
+    return i < namedCount ? named[i] : DataFailSlot;
 }
 
-FtdSlots::FtdSlots(const FtdTable& table) : table_(table), present_(table.size(), 0), values_(table.size()) {}
+FtdSlots::FtdSlots(const FtdParameterTable& table) : table_(table), present_(table.size(), 0), values_(table.size()) {}
 
 FtdSlots::~FtdSlots() = default;
 
@@ -40,7 +41,7 @@ void FtdSlots::clear() { std::fill(present_.begin(), present_.end(), 0); }
 bool FtdSlots::fillNext(DecodeData& d) {
     for (std::size_t i = 0; i < table_.size(); ++i) {
         if (present_[i]) continue;
-        const FtdSlot s = table_.at(i);
+        const FtdParameterSlot s = table_.at(i);
         if (!accepts(d, s)) continue;
         present_[i] = 1;
         values_[i].reset();  // a value of an earlier decode goes first

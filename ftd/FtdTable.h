@@ -37,7 +37,7 @@ enum class FtdType : std::uint8_t {
 
 // One named slot: its id (and a second id tried after the first, when
 // twoIds), its value type and its label.
-struct FtdSlot {
+struct FtdParameterSlot {
     std::uint16_t id;
     FtdType type;
     const char* label;
@@ -45,32 +45,36 @@ struct FtdSlot {
     std::uint16_t secondId;
 };
 
-constexpr FtdSlot slot(std::uint16_t id, FtdType type, const char* label) { return FtdSlot{id, type, label, false, 0}; }
-constexpr FtdSlot slot2(std::uint16_t id, std::uint16_t secondId, FtdType type, const char* label) {
-    return FtdSlot{id, type, label, true, secondId};
+constexpr FtdParameterSlot slot(std::uint16_t id, FtdType type, const char* label) {
+    return FtdParameterSlot{id, type, label, false, 0};
+}
+constexpr FtdParameterSlot slot2(std::uint16_t id, std::uint16_t secondId, FtdType type, const char* label) {
+    return FtdParameterSlot{id, type, label, true, secondId};
 }
 
+// Every slot of the run that ends a table.
+constexpr FtdParameterSlot DataFailSlot = slot(0x0000, FtdType::SubBlockFailure, "DataFail");
+
 // The ordered slots of one report or GSM parameter set: the named slots,
-// then dataFail slots with id 0x0000, type SubBlockFailure and label
-// "DataFail".
-struct FtdTable {
-    const FtdSlot* named;
+// then a run of dataFail DataFailSlots.
+struct FtdParameterTable {
+    const FtdParameterSlot* named;
     std::size_t namedCount;
     std::size_t dataFail;
 
     std::size_t size() const { return namedCount + dataFail; }
-    FtdSlot at(std::size_t i) const;
+    FtdParameterSlot at(std::size_t i) const;
 };
 
 template <std::size_t N>
-constexpr FtdTable ftdTable(const FtdSlot (&named)[N], std::size_t dataFail) {
-    return FtdTable{named, N, dataFail};
+constexpr FtdParameterTable ftdTable(const FtdParameterSlot (&named)[N], std::size_t dataFail) {
+    return FtdParameterTable{named, N, dataFail};
 }
 
 // The filled slots of one table: a presence flag and an owned value per slot.
 class FtdSlots {
 public:
-    explicit FtdSlots(const FtdTable& table);
+    explicit FtdSlots(const FtdParameterTable& table);
     ~FtdSlots();
     FtdSlots(const FtdSlots&) = delete;
     FtdSlots& operator=(const FtdSlots&) = delete;
@@ -82,12 +86,10 @@ public:
     // One group per filled slot, in table order.
     void decodeText(DecodeTextData& t) const;
 
-    bool present(std::size_t slotIndex) const { return present_[slotIndex] != 0; }
-
 private:
     bool fillNext(DecodeData& d);
 
-    const FtdTable& table_;
+    const FtdParameterTable& table_;
     std::vector<std::uint8_t> present_;
     std::vector<std::unique_ptr<FtdValue>> values_;
 };

@@ -7,15 +7,15 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-const FtdTable& gsmNetworkParametersTable();
-const FtdTable& gsmParametersATable();
-const FtdTable& gsmParametersBTable();
-const FtdTable& gsmParametersCTable();
-const FtdTable& wcdmaGroup5Table();
-const FtdTable& gprsTable();
-const FtdTable& ferAmrTable();
-const FtdTable& wcdmaGroup4Table();
-const FtdTable& wlanInformationTable();
+const FtdParameterTable& gsmNetworkParametersTable();
+const FtdParameterTable& gsmParametersATable();
+const FtdParameterTable& gsmParametersBTable();
+const FtdParameterTable& gsmParametersCTable();
+const FtdParameterTable& wcdmaGroup5Table();
+const FtdParameterTable& gprsTable();
+const FtdParameterTable& ferAmrTable();
+const FtdParameterTable& wcdmaGroup4Table();
+const FtdParameterTable& wlanInformationTable();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

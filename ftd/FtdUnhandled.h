@@ -56,7 +56,6 @@ public:
     void clear() { present_ = false; }
     void decode(DecodeData& d);
     void decodeText(DecodeTextData& t) const;
-    bool present() const { return present_; }
 
 private:
     const char* label_;

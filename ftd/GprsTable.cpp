@@ -6,7 +6,7 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 namespace {
-const FtdSlot kNamed[] = {
+const FtdParameterSlot kNamed[] = {
     slot(0x0070, FtdType::Text, "Network operation mode"),
     slot(0x0071, FtdType::Text, "GPRS attach type"),
     slot(0x006E, FtdType::Text, "GPRS attach status"),
@@ -108,8 +108,8 @@ const FtdSlot kNamed[] = {
 };
 }  // namespace
 
-const FtdTable& gprsTable() {
-    static const FtdTable table = ftdTable(kNamed, 20);
+const FtdParameterTable& gprsTable() {
+    static const FtdParameterTable table = ftdTable(kNamed, 20);
     return table;
 }
 

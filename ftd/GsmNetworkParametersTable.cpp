@@ -6,14 +6,14 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 namespace {
-const FtdSlot kNamed[] = {
+const FtdParameterSlot kNamed[] = {
     slot(0x1305, FtdType::Text, "Gsm active"),
     slot(0x1304, FtdType::Text, "BTS status"),
 };
 }  // namespace
 
-const FtdTable& gsmNetworkParametersTable() {
-    static const FtdTable table = ftdTable(kNamed, 2);
+const FtdParameterTable& gsmNetworkParametersTable() {
+    static const FtdParameterTable table = ftdTable(kNamed, 2);
     return table;
 }
 

@@ -7,7 +7,7 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 namespace {
-const FtdSlot kNamed[] = {
+const FtdParameterSlot kNamed[] = {
     slot(0x3864, FtdType::Text, "Mobile Country Code"),
     slot(0x3865, FtdType::Text, "Mobile Network Code"),
     slot(0x3401, FtdType::UInt16, "Location Area Code"),
@@ -107,8 +107,8 @@ const FtdSlot kNamed[] = {
 };
 }  // namespace
 
-const FtdTable& gsmParametersBTable() {
-    static const FtdTable table = ftdTable(kNamed, 80);
+const FtdParameterTable& gsmParametersBTable() {
+    static const FtdParameterTable table = ftdTable(kNamed, 80);
     return table;
 }
 

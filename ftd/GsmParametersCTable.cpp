@@ -7,7 +7,7 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 namespace {
-const FtdSlot kNamed[] = {
+const FtdParameterSlot kNamed[] = {
     slot(0x3298, FtdType::Text, "Mobile Country Code"),
     slot(0x3299, FtdType::Text, "Mobile Network Code"),
     slot(0x323F, FtdType::UInt16, "Location Area Code"),
@@ -108,8 +108,8 @@ const FtdSlot kNamed[] = {
 };
 }  // namespace
 
-const FtdTable& gsmParametersCTable() {
-    static const FtdTable table = ftdTable(kNamed, 80);
+const FtdParameterTable& gsmParametersCTable() {
+    static const FtdParameterTable table = ftdTable(kNamed, 80);
     return table;
 }
 

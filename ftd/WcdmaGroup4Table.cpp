@@ -7,7 +7,7 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 namespace {
-const FtdSlot kNamed[] = {
+const FtdParameterSlot kNamed[] = {
     slot(0x0010, FtdType::Text, "RRC global state"),
     slot(0x0061, FtdType::UInt32, "MAC voice frame rate (whole part)"),
     slot(0x0062, FtdType::UInt32, "MAC voice frame rate (fraction part)"),
@@ -30,8 +30,8 @@ const FtdSlot kNamed[] = {
 };
 }  // namespace
 
-const FtdTable& wcdmaGroup4Table() {
-    static const FtdTable table = ftdTable(kNamed, 20);
+const FtdParameterTable& wcdmaGroup4Table() {
+    static const FtdParameterTable table = ftdTable(kNamed, 20);
     return table;
 }
 

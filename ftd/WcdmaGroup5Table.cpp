@@ -7,7 +7,7 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 namespace {
-const FtdSlot kNamed[] = {
+const FtdParameterSlot kNamed[] = {
     slot(0x0010, FtdType::Int16, "Initial Tx power"),
     slot(0x0011, FtdType::Int16, "Po Parameter"),
     slot(0x0018, FtdType::UInt16, "Tx sigsel random number"),
@@ -123,8 +123,8 @@ const FtdSlot kNamed[] = {
 };
 }  // namespace
 
-const FtdTable& wcdmaGroup5Table() {
-    static const FtdTable table = ftdTable(kNamed, 20);
+const FtdParameterTable& wcdmaGroup5Table() {
+    static const FtdParameterTable table = ftdTable(kNamed, 20);
     return table;
 }
 

@@ -7,7 +7,7 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 namespace {
-const FtdSlot kNamed[] = {
+const FtdParameterSlot kNamed[] = {
     slot(0x0011, FtdType::Text, "MS WLAN Mac Address"),
     slot(0x0012, FtdType::Text, "WLAN Chip HW Version"),
     slot(0x0013, FtdType::Text, "WLAN Chip FW Version"),
@@ -30,8 +30,8 @@ const FtdSlot kNamed[] = {
 };
 }  // namespace
 
-const FtdTable& wlanInformationTable() {
-    static const FtdTable table = ftdTable(kNamed, 0);
+const FtdParameterTable& wlanInformationTable() {
+    static const FtdParameterTable table = ftdTable(kNamed, 0);
     return table;
 }
 

@@ -107,6 +107,10 @@ Calls valueCalls(const std::string& hex) {
     return calls;
 }
 
+std::string countLine(const RecordBuilder& body) {
+    return "  Number of parameters: " + std::to_string(body.payload().at(0)) + "\n";
+}
+
 std::string rangeFault(unsigned length, unsigned required, unsigned start) {
     return "Range fault in field Length, value = " + std::to_string(length) + ", range = [" +
            std::to_string(required) + ", " + std::to_string(required) + "], bitpos [" + std::to_string(start) + ", " +
@@ -263,10 +267,8 @@ TEST(FtdNetworkParameters, ElementLoopCases) {
     };
     for (const Case& c : cases) {
         ErrorInfo errors;
-        std::string count = std::to_string(std::stoul(c.body.substr(0, 2), nullptr, 16));
-        EXPECT_EQ(plugText(0x8340, RecordBuilder().hex(c.body), errors),
-                  "FTD GSM Network Parameters\n  Number of parameters: " + count + "\n" + c.shown)
-            << c.name;
+        RecordBuilder body = RecordBuilder().hex(c.body);
+        EXPECT_EQ(plugText(0x8340, body, errors), "FTD GSM Network Parameters\n" + countLine(body) + c.shown) << c.name;
         EXPECT_FALSE(errors.isErrorOrWarning()) << c.name;
     }
 }
@@ -322,10 +324,10 @@ TEST(FtdUnhandled, ListsTheElementsFromTheOneNoSlotTakes) {
          {"IE 4660 (1234h) - length 3", "IE 12904 (3268h) - length 4"}},
     };
     for (const Case& c : cases) {
-        std::string expected = kGsmTitle + "  Number of parameters: " +
-                               std::to_string(std::stoul(c.body.substr(0, 2), nullptr, 16)) + "\n";
+        RecordBuilder body = RecordBuilder().hex(c.body);
+        std::string expected = kGsmTitle + countLine(body);
         if (!c.items.empty()) expected += unhandledItems(c.items);
-        EXPECT_EQ(gsmText(8, RecordBuilder().hex(c.body)), expected) << c.name;
+        EXPECT_EQ(gsmText(8, body), expected) << c.name;
     }
 }
 
@@ -392,10 +394,6 @@ RecordBuilder dataFailures(unsigned n) {
     body.u8(n);
     for (unsigned k = 1; k <= n; ++k) body.hex("00 00 08 00").u16(k).hex("02 00");
     return body;
-}
-
-std::string countLine(const RecordBuilder& body) {
-    return "  Number of parameters: " + std::to_string(body.payload().at(0)) + "\n";
 }
 
 TEST(FtdGsmSetA, ElementLoopCases) {
@@ -629,7 +627,7 @@ TEST(FtdReports, TwentyDataFailuresThenTheUnhandledItems) {
 
 struct TableFacts {
     const char* name;
-    const FtdTable& table;
+    const FtdParameterTable& table;
     std::size_t named;
     std::size_t dataFail;
 };
@@ -646,14 +644,14 @@ TEST(FtdTables, IdsAreDistinctAndDataFailEndsTheTable) {
         EXPECT_EQ(f.table.dataFail, f.dataFail) << f.name;
         std::set<unsigned> ids;
         for (std::size_t i = 0; i < f.table.namedCount; ++i) {
-            FtdSlot s = f.table.at(i);
+            FtdParameterSlot s = f.table.at(i);
             EXPECT_NE(s.id, 0u) << f.name << " slot " << i + 1;
             EXPECT_TRUE(ids.insert(s.id).second) << f.name << " slot " << i + 1;
             if (s.twoIds) {
                 EXPECT_TRUE(ids.insert(s.secondId).second) << f.name << " slot " << i + 1;
             }
         }
-        FtdSlot last = f.table.at(f.table.size() - 1);
+        FtdParameterSlot last = f.table.at(f.table.size() - 1);
         EXPECT_EQ(last.id, 0u);
         EXPECT_STREQ(last.label, "DataFail");
     }
@@ -662,17 +660,17 @@ TEST(FtdTables, IdsAreDistinctAndDataFailEndsTheTable) {
 }
 
 // Slot numbers count from 1, as in the tables of the reports.
-void expectSlots(const FtdTable& table, std::size_t firstSlot, const std::vector<unsigned>& ids,
+void expectSlots(const FtdParameterTable& table, std::size_t firstSlot, const std::vector<unsigned>& ids,
                  const std::vector<std::string>& labels) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        FtdSlot s = table.at(firstSlot - 1 + i);
+        FtdParameterSlot s = table.at(firstSlot - 1 + i);
         EXPECT_EQ(s.id, ids[i]) << "slot " << firstSlot + i;
         EXPECT_EQ(s.label, labels[i]) << "slot " << firstSlot + i;
     }
 }
 
 TEST(FtdTables, SetANeighbourRowsMatchTheStatedIds) {
-    const FtdTable& a = gsmParametersATable();
+    const FtdParameterTable& a = gsmParametersATable();
     expectSlots(a, 41, {0x3851, 0x320D, 0x3808, 0x3810},
                 {"BCCH of Neighbor 1", "Rx level of Neighbor 1", "C1 or BSIC of Neighbor 1", "C2 of Neighbor 1"});
     expectSlots(a, 69, {0x3858, 0x3214, 0x380F, 0x3817},
@@ -692,7 +690,7 @@ TEST(FtdTables, SetANeighbourRowsMatchTheStatedIds) {
 }
 
 TEST(FtdTables, WcdmaGroup5RunsMatchTheStatedIds) {
-    const FtdTable& w5 = wcdmaGroup5Table();
+    const FtdParameterTable& w5 = wcdmaGroup5Table();
     expectSlots(w5, 29, {0x0076, 0x0077, 0x0078},
                 {"Intra cell 1 status (A/M/D/U/N)", "Intra cell 1 scrambling code", "Intra cell 1 Ec/No"});
     expectSlots(w5, 76, {0x00A5}, {"Inter1 cell 8 Ec/No"});
@@ -704,7 +702,7 @@ TEST(FtdTables, WcdmaGroup5RunsMatchTheStatedIds) {
 }
 
 TEST(FtdTables, SetCUsesOnlyItsOwnIdRange) {
-    const FtdTable& c = gsmParametersCTable();
+    const FtdParameterTable& c = gsmParametersCTable();
     for (std::size_t i = 0; i < c.namedCount; ++i) {
         EXPECT_GE(c.at(i).id, 0x3201u) << i + 1;
         EXPECT_LE(c.at(i).id, 0x3325u) << i + 1;

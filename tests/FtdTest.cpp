@@ -597,6 +597,7 @@ TEST(FtdReports, TableCases) {
         {"channel and signal", 0x5F02, "02  00 16 04 0B  00 17 04 C4",
          "  Channel Number\n    Value: 11\n  Signal Strength (dBm)\n    Value: 196\n"},
         {"no data-failure slot", 0x5F02, "01  00 00 08 00 00 10 02 00", unhandledItems({"IE 0 (0000h) - length 8"})},
+        {"three zero octets at the end", 0x5F02, "01  00 16 04 0B  00 00 00", "  Channel Number\n    Value: 11\n"},
         {"table order", 0x5F02, "02  00 25 04 80  00 11 04 80",
          "  MS WLAN Mac Address\n  MAC Address of Blacklisted AP 4\n"},
         {"an id without slot after two", 0x5F02, "03  00 16 04 01  00 17 04 02  00 1C 04 03",

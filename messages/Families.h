@@ -15,9 +15,20 @@ DispatchRows coreNetworkRows();
 DispatchRows gsmRlcMacTraceRows();
 DispatchRows gsmCounterTraceRows();
 DispatchRows specialMessageRows();
+DispatchRows ftdRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(), gsmRlcMacTraceRows(), gsmCounterTraceRows(), specialMessageRows(),
+// One family per line.
+#define MORVIK_MESSAGE_FAMILIES \
+    emptyFamilyRows(), \
+    amrRows(), \
+    coreNetworkCsdRows(), \
+    coreNetworkRows(), \
+    gsmRlcMacTraceRows(), \
+    gsmCounterTraceRows(), \
+    specialMessageRows(), \
+    ftdRows(), \
+    /* end */

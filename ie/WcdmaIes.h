@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "ie/IeSupport.h"
-#include "ie/Scalars.h"
+#include "ie/IeScalar.h"
 
 namespace Morvik {
 namespace Zibrel {

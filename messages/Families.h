@@ -9,6 +9,13 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 DispatchRows emptyFamilyRows();
+DispatchRows amrRows();
+DispatchRows coreNetworkCsdRows();
+DispatchRows coreNetworkRows();
+DispatchRows gsmRlcMacTraceRows();
+DispatchRows gsmCounterTraceRows();
+DispatchRows specialMessageRows();
+DispatchRows ftdRows();
 DispatchRows wcdmaRrcRows();
 DispatchRows wcdmaRlcRows();
 DispatchRows wcdmaAmrRows();
@@ -21,4 +28,21 @@ DispatchRows wcdmaMeasurementEventRows();
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), wcdmaRrcRows(), wcdmaRlcRows(), wcdmaAmrRows(), wcdmaHspaRows(), wcdmaChannelStatusRows(), wcdmaMeasurementRows(), wcdmaMeasurementEventRows(),
+// One family per line.
+#define MORVIK_MESSAGE_FAMILIES \
+    emptyFamilyRows(), \
+    amrRows(), \
+    coreNetworkCsdRows(), \
+    coreNetworkRows(), \
+    gsmRlcMacTraceRows(), \
+    gsmCounterTraceRows(), \
+    specialMessageRows(), \
+    ftdRows(), \
+    wcdmaRrcRows(), \
+    wcdmaRlcRows(), \
+    wcdmaAmrRows(), \
+    wcdmaHspaRows(), \
+    wcdmaChannelStatusRows(), \
+    wcdmaMeasurementRows(), \
+    wcdmaMeasurementEventRows(), \
+    /* end */

@@ -2,9 +2,6 @@
 // throughput per radio bearer and the link error.
 #pragma once
 
-#include <cstring>
-#include <string>
-
 #include "ie/WcdmaIes.h"
 #include "messages/WcdmaShape.h"
 
@@ -15,14 +12,12 @@ namespace GeneratedCode {
 // "%02X " per octet, each piece only while the text stays below 255
 // characters.
 template <class Octets>
-inline std::string hexPreview(const Octets& octets) {
-    std::string text;
+void hexPreview(ValueText& text, const Octets& octets) {
     for (std::uint8_t octet : octets) {
         char piece[8];
         std::snprintf(piece, sizeof piece, "%02X ", octet);
-        if (text.size() + std::strlen(piece) < 255) text += piece;
+        appendPiece(text, piece);
     }
-    return text;
 }
 
 struct RlcMessageBody {
@@ -46,7 +41,9 @@ struct RlcMessageBody {
         t.addUInt(8, radioBearerId, "Radio bearer ID");
         t.addUInt(8, liType, "LI_type");
         t.addUInt(32, pduLengthBits, "PDU length (bits)");
-        t.beginArray("PDU data", hexPreview(pdu).c_str());
+        ValueText hex;
+        hexPreview(hex, pdu);
+        t.beginArray("PDU data", hex.c_str());
         for (int i = 0; i < static_cast<int>(pdu.size()); ++i) {
             t.beginArrayItem(i, "");
             t.skipBits(8);
@@ -144,7 +141,7 @@ struct RlcThroughputBody {
 
     void decode(DecodeData& d, MessageDecodeText& message) {
         withoutTimeStamp = withTimeStamp = 0;
-        if (message.getIeUIntValue(kTraceDataLength, 0) % 6 != 0) {
+        if (message.getIeUIntValue(HeaderIeId::traceDataLength, 0) % 6 != 0) {
             withTimeStamp = 1;
             timeStamp = d.decodeUnsignedBits(32);
         } else {

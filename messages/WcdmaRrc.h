@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "headers/HeaderIeId.h"
 #include "messages/MessageShape.h"
 #include "platform/L3.h"
 
@@ -17,13 +18,12 @@ template <unsigned Id, unsigned FirstChannelType>
 class WcdmaRrcCarrier : public MessageDecodeText {
 public:
     static constexpr unsigned kId = Id;
-    static constexpr unsigned kChannelTypeId = 7;
     explicit WcdmaRrcCarrier(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
 
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             handoverPresent = capabilityPresent = interRatPresent = 0;
-            const unsigned channelType = getIeUIntValue(kChannelTypeId, 0);
+            const unsigned channelType = getIeUIntValue(HeaderIeId::channelType, 0);
             if (channelType == FirstChannelType) decodeContainer(d, handoverPresent, handover);
             if (channelType == FirstChannelType + 1) decodeContainer(d, capabilityPresent, capability);
             if (channelType == FirstChannelType + 2) decodeContainer(d, interRatPresent, interRat);

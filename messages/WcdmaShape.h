@@ -4,6 +4,7 @@
 // the body.
 #pragma once
 
+#include "headers/HeaderIeId.h"
 #include "messages/MessageShape.h"
 
 namespace Morvik {
@@ -45,9 +46,6 @@ void decodeOctets(DecodeData& d, OctetList<Capacity>& octets) {
         static constexpr const char* label = Label;    \
         static constexpr ValueNameFn names = Names;    \
     };
-
-// The field a header value is asked for.
-enum HeaderValueId : unsigned { kTraceDataLength = 3, kChannelType = 7 };
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

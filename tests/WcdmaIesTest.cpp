@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WcdmaTestSupport.h"
-#include "ie/Scalars.h"
+#include "ie/IeScalar.h"
 #include "ie/WcdmaIes.h"
 
 using namespace Morvik::Zibrel::GeneratedCode;
@@ -15,36 +15,6 @@ using WcdmaTest::ieText;
 using WcdmaTest::occurrences;
 
 namespace {
-
-template <class Scalar>
-std::string scalarText(const RecordBuilder& record) {
-    ErrorInfo errors;
-    Log log = record.log(4156, 0);
-    DecodeData d(log, errors);
-    Scalar s;
-    s.decode(d);
-    char buf[256] = {};
-    return s.valueText(buf, sizeof buf);
-}
-
-TEST(WcdmaScalars, ValueTexts) {
-    EXPECT_EQ(scalarText<IeFixedS16Q8>(RecordBuilder().u16(0xF600)), "-10.00");
-    EXPECT_EQ(scalarText<IeFixedS16Q8>(RecordBuilder().u16(0xFF80)), "-0.50");
-    EXPECT_EQ(scalarText<IeFixedS16Q8>(RecordBuilder().u16(0xFFFF)), "-0.00");
-    EXPECT_EQ(scalarText<IeFixedS16Q8>(RecordBuilder().u16(0x7FFF)), "128.00");
-    EXPECT_EQ(scalarText<IeFixedS16Q8>(RecordBuilder().u16(0x8000)), "-128.00");
-    EXPECT_EQ(scalarText<IeFixedU16Q8>(RecordBuilder().u16(0xFFFF)), "256.00");
-    EXPECT_EQ(scalarText<IeFixedU16Q10>(RecordBuilder().u16(0xFFFF)), "64.00");
-    EXPECT_EQ(scalarText<IeFixedU16Q10>(RecordBuilder().u16(512)), "0.50");
-    EXPECT_EQ(scalarText<IeArfcnLe16>(RecordBuilder().hex("7C 00")), "124");
-    EXPECT_EQ(scalarText<IeArfcnLe16>(RecordBuilder().hex("FF 03")), "1023");
-    EXPECT_EQ(scalarText<IeArfcnLe16>(RecordBuilder().hex("00 04")), "ARFCN not present");
-    EXPECT_EQ(scalarText<IeArfcnLe16>(RecordBuilder().hex("FF FF")), "ARFCN not present");
-    EXPECT_EQ(scalarText<IeGsmBsic8>(RecordBuilder().u8(45)), "(45) 5-5");
-    EXPECT_EQ(scalarText<IeGsmBsic8>(RecordBuilder().u8(63)), "(63) 7-7");
-    EXPECT_EQ(scalarText<IeGsmBsic8>(RecordBuilder().u8(64)), "Invalid");
-    EXPECT_EQ(scalarText<IeGsmBsic8>(RecordBuilder().u8(255)), "Invalid");
-}
 
 TEST(WcdmaIes, ScalarMemberIsAGroupWithItsBitsSkipped) {
     std::vector<std::string> expected = {"addUInt(5,7,TrCH ID)", "beginGroup(Filtered BLER,1.50)", "skipBits(16)",

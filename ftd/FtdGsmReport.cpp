@@ -1,0 +1,57 @@
+#include "ftd/FtdReports.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+FtdGsmSet gsmSetForModel(unsigned hwModel) {
+    switch (hwModel) {
+    case 64:
+    case 32:
+        return FtdGsmSet::B;
+    case 16:
+    case 72:
+    case 8:
+        return FtdGsmSet::A;
+    default:
+        return FtdGsmSet::C;
+    }
+}
+
+bool MsgNokiaFtdGsmReport::decode(DecodeData& d, const LogDecoderState&) {
+    return decodeMessage(*this, d, [&] {
+        setBPresent = setAPresent = setCPresent = false;
+        unhandled.clear();
+        numberOfParameters = d.decodeUnsignedBits(8);
+        switch (gsmSetForModel(getIeUIntValue(4, 0))) {
+        case FtdGsmSet::B:
+            setBPresent = true;
+            decodeFresh(d, setB);
+            break;
+        case FtdGsmSet::A:
+            setAPresent = true;
+            decodeFresh(d, setA);
+            break;
+        case FtdGsmSet::C:
+            setCPresent = true;
+            decodeFresh(d, setC);
+            break;
+        }
+        unhandled.decode(d);
+    });
+}
+
+int MsgNokiaFtdGsmReport::decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+    decode(d, s);
+    return writeMessage(*this, kId, t, [&] {
+        t.addUInt(8, numberOfParameters, "Number of parameters");
+        if (setBPresent) setB->decodeText(t);
+        if (setAPresent) setA->decodeText(t);
+        if (setCPresent) setC->decodeText(t);
+        unhandled.decodeText(t);
+    });
+}
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,99 @@
+// Parameter tables of the field-test-display reports and the element loop
+// that fills them.
+//
+// A report body is a count octet and a list of elements (16-bit id, Length
+// octet counting the whole element, value). Each report knows an ordered
+// table of slots: the named slots, then a run of "DataFail" slots that all
+// take id 0x0000. An element fills the first free slot, in table order, that
+// accepts its id; the loop ends at the first element that no free slot takes.
+// The text shows the filled slots in table order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ftd/FtdValues.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+// The value type of a slot; the order is that of FtdValue.
+enum class FtdType : std::uint8_t {
+    UInt8,
+    Int8,
+    Bsic,
+    UInt16,
+    Int16,
+    UInt32,
+    Int32,
+    Log10Value,
+    Log10Value16,
+    SubBlockFailure,
+    Text,
+};
+
+// One named slot: its id (and a second id tried after the first, when
+// twoIds), its value type and its label.
+struct FtdParameterSlot {
+    std::uint16_t id;
+    FtdType type;
+    const char* label;
+    bool twoIds;
+    std::uint16_t secondId;
+};
+
+constexpr FtdParameterSlot slot(std::uint16_t id, FtdType type, const char* label) {
+    return FtdParameterSlot{id, type, label, false, 0};
+}
+constexpr FtdParameterSlot slot2(std::uint16_t id, std::uint16_t secondId, FtdType type, const char* label) {
+    return FtdParameterSlot{id, type, label, true, secondId};
+}
+
+// Every slot of the run that ends a table.
+constexpr FtdParameterSlot DataFailSlot = slot(0x0000, FtdType::SubBlockFailure, "DataFail");
+
+// The ordered slots of one report or GSM parameter set: the named slots,
+// then a run of dataFail DataFailSlots.
+struct FtdParameterTable {
+    const FtdParameterSlot* named;
+    std::size_t namedCount;
+    std::size_t dataFail;
+
+    std::size_t size() const { return namedCount + dataFail; }
+    FtdParameterSlot at(std::size_t i) const;
+};
+
+template <std::size_t N>
+constexpr FtdParameterTable ftdTable(const FtdParameterSlot (&named)[N], std::size_t dataFail) {
+    return FtdParameterTable{named, N, dataFail};
+}
+
+// The filled slots of one table: a presence flag and an owned value per slot.
+class FtdSlots {
+public:
+    explicit FtdSlots(const FtdParameterTable& table);
+    ~FtdSlots();
+    FtdSlots(const FtdSlots&) = delete;
+    FtdSlots& operator=(const FtdSlots&) = delete;
+
+    void clear();
+    // The element loop from the current position; returns when no free slot
+    // accepts the next element (its id is left unread).
+    void decode(DecodeData& d);
+    // One group per filled slot, in table order.
+    void decodeText(DecodeTextData& t) const;
+
+private:
+    bool fillNext(DecodeData& d);
+
+    const FtdParameterTable& table_;
+    std::vector<std::uint8_t> present_;
+    std::vector<std::unique_ptr<FtdValue>> values_;
+};
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,45 @@
+#include "ftd/FtdUnhandled.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+void IeFtdUnhandledData::decode(DecodeData& d) {
+    length = d.decodeUnsignedBits(8);
+    decodeOctets(d, octets, length - 3u);
+}
+
+void IeFtdUnhandledList::decode(DecodeData& d) {
+    decodeRepeated(d, items, untilEnd(32), [&d](Item& item) {
+        item.ieId = d.decodeUnsignedBits(16);
+        item.data.decode(d);
+    });
+}
+
+void IeFtdUnhandledList::decodeText(DecodeTextData& t) const {
+    t.beginArray("Unhandled", "");
+    int index = 0;
+    for (const Item& item : items) {
+        ValueText text;
+        t.beginArrayItem(index, text.format("IE %d (%04Xh) - length %d", static_cast<int>(item.ieId), item.ieId,
+                                            static_cast<int>(item.data.getLength())));
+        t.skipBits(16);
+        t.endArrayItem(index);
+        ++index;
+    }
+    t.endArray();
+}
+
+void FtdUnhandledStep::decode(DecodeData& d) {
+    if (d.getNofBitsLeft() < 32) return;
+    present_ = true;
+    decodeFresh(d, list_);
+}
+
+void FtdUnhandledStep::decodeText(DecodeTextData& t) const {
+    if (present_) showGroupOf(t, label_, [&] { list_->decodeText(t); });
+}
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,68 @@
+// The elements from the first one that no free slot takes: listed with their
+// id and Length, their octets kept unshown.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "ftd/FtdValues.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+// Deletes what an earlier decode left, then creates and decodes afresh.
+template <class Part>
+void decodeFresh(DecodeData& d, std::unique_ptr<Part>& part) {
+    part.reset();
+    part = std::make_unique<Part>();
+    part->decode(d);
+}
+
+class IeFtdUnhandledData {
+public:
+    // Length, then Length - 3 octets (unsigned: Length 0 to 2 takes up to
+    // 256); no limit, no check.
+    void decode(DecodeData& d);
+    unsigned getLength() const { return length; }
+
+private:
+    unsigned length = 0;
+    FtdOctets octets;
+};
+
+class IeFtdUnhandledList {
+public:
+    struct Item {
+        unsigned ieId = 0;
+        IeFtdUnhandledData data;
+    };
+
+    // Items while no error is flagged, fewer than 100 are read and at least
+    // 32 bits are left.
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    std::uint32_t count() const { return items.count(); }
+
+private:
+    Repeated<Item, 100> items;
+};
+
+// The unhandled step of a report: when at least 32 bits are left after the
+// element loop, a fresh list reads the rest; shown in a group of its own.
+class FtdUnhandledStep {
+public:
+    explicit FtdUnhandledStep(const char* label) : label_(label) {}
+    void clear() { present_ = false; }
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+
+private:
+    const char* label_;
+    bool present_ = false;
+    std::unique_ptr<IeFtdUnhandledList> list_;
+};
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,83 @@
+#include "ftd/FtdValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+void decodeOctets(DecodeData& d, FtdOctets& octets, std::uint32_t maxLength) {
+    decodeRepeated(d, octets, counted(maxLength), [&d](std::uint8_t& o) { o = d.decodeUnsignedBits(8) & 0xFF; });
+}
+
+void IeFtdBsic::decodeText(DecodeTextData& t) const {
+    showGroupOf(t, "bsic", [&] { bsic.decodeText(t); });
+}
+
+template <unsigned Divisor>
+void IeFtdLog10<Divisor>::decode(DecodeData& d) {
+    decodeFixedLength(d, 8, length, [&] {
+        hiddenOctet = d.decodeUnsignedBits(8);
+        value = d.decodeUnsignedBits(16);
+        hiddenWord = d.decodeUnsignedBits(16);
+    });
+}
+template <unsigned Divisor>
+void IeFtdLog10<Divisor>::decodeText(DecodeTextData& t) const {
+    t.skipBits(8);
+    t.skipBits(8);
+    const int shown = static_cast<int>(value);
+    if (value == 0)
+        showFormat(t, 16, "Value", "(%d) - Invalid", shown);
+    else
+        showFormat(t, 16, "Value", "(%d) %.02f dB", shown, 10.0 * std::log10(value / static_cast<double>(Divisor)));
+    t.skipBits(16);
+}
+template class IeFtdLog10<1>;
+template class IeFtdLog10<16>;
+
+void IeFtdSubBlockFailure::decode(DecodeData& d) {
+    decodeFixedLength(d, 8, length, [&] {
+        d.jumpBits(8);
+        subBlockId = d.decodeUnsignedBits(16);
+        failureReason = d.decodeUnsignedBits(8);
+        d.jumpBits(8);
+    });
+}
+void IeFtdSubBlockFailure::decodeText(DecodeTextData& t) const {
+    t.skipBits(8);
+    showFormat(t, 16, "Sub block ID", "%u (%04Xh)", subBlockId, subBlockId);
+    showEnum(t, 8, "Failure reason", failureReason, ftdFailureReasonText);
+}
+
+void IeFtdText::decode(DecodeData& d) {
+    noTextPresent = false;
+    textPresent = false;
+    text.clear();
+    length = d.decodeUnsignedBits(8);
+    IeLimit limit(d, length * 8u - 24u);
+    textFlag = d.decodeUnsignedBits(1);
+    count = d.decodeUnsignedBits(7);
+    if (textFlag == 1) {
+        noTextPresent = true;
+    } else {
+        textPresent = true;
+        decodeOctets(d, text, count - 1u);
+    }
+}
+void IeFtdText::decodeText(DecodeTextData& t) const {
+    t.skipBits(8);
+    t.skipBits(1);
+    t.skipBits(7);
+    if (!textPresent) return;
+    // At most 255 octets, ended by the first zero octet.
+    ValueText shown;
+    std::copy_n(text.begin(), std::min<std::size_t>(text.size(), ValueText::size - 1), shown.data());
+    t.beginGroup("Value", shown.c_str());
+    t.endGroup();
+}
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,199 @@
+// GSM and GPRS counter traces: frame erasure counters per speech
+// sub-channel, the DSF and RLT counters, and the two sets of RLC, LLC and SNDC
+// data counters.
+#include <array>
+#include <iterator>
+
+#include "messages/Families.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+namespace {
+
+enum class ByteOrder { bigEndian, littleEndian };
+
+// One counter of a counter block: its label, width and byte order.
+struct CounterField {
+    const char* label;
+    unsigned bits;
+    ByteOrder order = ByteOrder::bigEndian;
+};
+
+template <std::size_t N>
+void readCounters(DecodeData& d, const CounterField (&layout)[N], std::array<unsigned, N>& values) {
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = layout[i].order == ByteOrder::littleEndian ? d.decodeUnsignedBitsLittleEndian(layout[i].bits)
+                                                               : d.decodeUnsignedBits(layout[i].bits);
+}
+
+template <std::size_t N>
+void showCounters(DecodeTextData& t, const CounterField (&layout)[N], const std::array<unsigned, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) t.addUInt(static_cast<int>(layout[i].bits), values[i], layout[i].label);
+}
+
+// The counters of one speech sub-channel; 16 reserved bits close the record.
+constexpr CounterField kSubChannelLayout[] = {
+    {"Correct All", 16},          {"Correct FACCH", 16}, {"Erroneous TCH", 16}, {"Erroneous FACCH", 16},
+    {"(Full) Erroneous All", 16}, {"Sub used", 16},      {"Sub erroneous", 16},
+};
+
+struct SubChannelCounters {
+    std::array<unsigned, std::size(kSubChannelLayout)> counters{};
+    void decode(DecodeData& d) {
+        readCounters(d, kSubChannelLayout, counters);
+        d.jumpBits(16);
+    }
+    void decodeText(DecodeTextData& t) const { showCounters(t, kSubChannelLayout, counters); }
+};
+
+constexpr unsigned kCounterNotValid = 255;
+constexpr char kPlainNumber[] = "%d";
+constexpr char kNumberAndBlank[] = "%d ";
+
+// An 8-bit link counter with one special value, then 8 reserved bits.
+template <unsigned Id, const char* NumberFormat>
+class LinkCounterMessage : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = Id;
+    explicit LinkCounterMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            counter = d.decodeUnsignedBits(8);
+            d.jumpBits(8);
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t,
+                            [&] { showSpecial(t, 8, "Counter", counter, kCounterNotValid, "Not valid", NumberFormat); });
+    }
+
+private:
+    unsigned counter = 0;
+};
+
+constexpr CounterField kRlcLlcCounters[] = {
+    {"LLC 3 Received", 32},
+    {"LLC 3 Sent", 32},
+    {"LLC 3 Resent", 16},
+    {"LLC 3 Duplicated", 16},
+    {"LLC 5 Received", 32},
+    {"LLC 5 Sent", 32},
+    {"LLC 5 Resent", 16},
+    {"LLC 5 Duplicated", 16},
+    {"LLC 9 Received", 32},
+    {"LLC 9 Sent", 32},
+    {"LLC 9 Resent", 16},
+    {"LLC 9 Duplicated", 16},
+    {"LLC 11 Received", 32},
+    {"LLC 11 Sent", 32},
+    {"LLC 11 Resent", 16},
+    {"LLC 11 Duplicated", 16},
+    {"RLC Downlink bytes/s", 32},
+    {"RLC Uplink bytes/s", 32},
+    {"RLC Ack Received", 32},
+    {"RLC Unack Received", 32},
+    {"RLC Ack Sent", 32},
+    {"RLC Unack Sent", 32},
+    {"RLC Resent", 16},
+    {"RLC Ack Duplicated", 16},
+    {"RLC Unack Duplicated", 16},
+    {"RLC Uplink Ack bytes/s", 16},
+    {"RLC Downlink Ack bytes/s", 16},
+    {"RLC Uplink Unack bytes/s", 16},
+    {"RLC Downlink Unack bytes/s", 16},
+};
+
+constexpr ByteOrder kLe = ByteOrder::littleEndian;
+
+constexpr CounterField kGprsEgprsCounters[] = {
+    {"SNDC Received", 32, kLe},
+    {"SNDC Sent", 32, kLe},
+    {"LLC 3 Received", 32, kLe},
+    {"LLC 3 Sent", 32, kLe},
+    {"LLC 3 Resent", 32, kLe},
+    {"LLC 5 Received", 32, kLe},
+    {"LLC 5 Sent", 32, kLe},
+    {"LLC 5 Resent", 32, kLe},
+    {"LLC 9 Received", 32, kLe},
+    {"LLC 9 Sent", 32, kLe},
+    {"LLC 9 Resent", 32, kLe},
+    {"LLC 11 Received", 32, kLe},
+    {"LLC 11 Sent", 32, kLe},
+    {"LLC 11 Resent", 32, kLe},
+    {"RLC Received", 32, kLe},
+    {"RLC DL Acknowledged", 32, kLe},
+    {"RLC Sent", 32, kLe},
+    {"RLC Resent", 32, kLe},
+    {"RLC UL Acknowledged", 32, kLe},
+    {"RLC DL Coding Scheme", 8},
+    {"RLC DL Timeslot Config", 8},
+    {"RLC UL Coding Scheme", 8},
+    {"RLC UL Timeslot Config", 8},
+};
+
+// A message that is one block of counters, optionally closed by reserved bits.
+template <unsigned Id, std::size_t N, const CounterField (&Layout)[N], unsigned ReservedBits>
+class CounterBlockMessage : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = Id;
+    explicit CounterBlockMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            readCounters(d, Layout, counters);
+            d.jumpBits(ReservedBits);
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] { showCounters(t, Layout, counters); });
+    }
+
+private:
+    std::array<unsigned, N> counters{};
+};
+
+}  // namespace
+
+class MsgNokiaFrameErasureRateCounters : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x9504;
+    explicit MsgNokiaFrameErasureRateCounters(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            dtxStatus = d.decodeUnsignedBits(16);
+            decodeRepeated(d, subChannels, fixedNumber());
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            showEnum(t, 16, "DTX Status", dtxStatus, dtxStatusText);
+            showArray(t, "Sub Channels", subChannels);
+        });
+    }
+
+private:
+    unsigned dtxStatus = 0;
+    Repeated<SubChannelCounters, 3> subChannels;
+};
+
+using MsgNokiaGsmDsfCounter = LinkCounterMessage<0x9510, kPlainNumber>;
+using MsgNokiaGsmRltCounter = LinkCounterMessage<0x9511, kNumberAndBlank>;
+using MsgNokiaGsmRlcLlcDataCounters = CounterBlockMessage<0x9520, std::size(kRlcLlcCounters), kRlcLlcCounters, 16>;
+using MsgNokiaGprsAndEgprsDataCounters = CounterBlockMessage<0x9568, std::size(kGprsEgprsCounters), kGprsEgprsCounters, 0>;
+
+DispatchRows gsmCounterTraceRows() {
+    static constexpr DispatchRow rows[] = {
+        dispatchRow<MsgNokiaFrameErasureRateCounters>(), dispatchRow<MsgNokiaGsmDsfCounter>(),
+        dispatchRow<MsgNokiaGsmRltCounter>(),            dispatchRow<MsgNokiaGsmRlcLlcDataCounters>(),
+        dispatchRow<MsgNokiaGprsAndEgprsDataCounters>(),
+    };
+    return dispatchRows(rows);
+}
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,143 @@
+// The message dispatch: every row reaches a class that writes its catalogue
+// name, and the order in which a message writes title, header and body.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "TestKit.h"
+#include "plugin/Catalogue.h"
+#include "messages/FieldsMessage.h"
+#include "plugin/Dispatch.h"
+
+using namespace Morvik::Zibrel::Runtime;
+using Morvik::Decoder::Text::messageTitle;
+using Morvik::Zibrel::GeneratedCode::allDispatchFamilies;
+using Morvik::Zibrel::GeneratedCode::decodeNokiaMessageText;
+using Morvik::Zibrel::GeneratedCode::DispatchRow;
+using TestKit::Plugin;
+using TestKit::RecordBuilder;
+using TestKit::RecordingSink;
+
+namespace {
+
+std::vector<DispatchRow> allRows() {
+    std::vector<DispatchRow> rows;
+    auto all = allDispatchFamilies();
+    for (std::size_t f = 0; f < all.count; ++f)
+        for (std::size_t i = 0; i < all.families[f].count; ++i) rows.push_back(all.families[f].rows[i]);
+    return rows;
+}
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+TEST(Dispatch, EveryRowWritesTheCatalogueNameOfItsIdAsTitle) {
+    Plugin plugin;
+    std::set<unsigned> seen;
+    for (const DispatchRow& row : allRows()) {
+        EXPECT_TRUE(seen.insert(row.id).second) << "two rows for " << std::hex << row.id;
+        EXPECT_STRNE(messageTitle(row.id), "Unknown Message") << std::hex << row.id;
+        ErrorInfo errors;
+        std::string text = plugin.decode(RecordBuilder().hex("01 02").log(4156, row.id), errors);
+        EXPECT_EQ(firstLine(text), messageTitle(row.id)) << std::hex << row.id;
+    }
+    EXPECT_GE(seen.size(), 34u);
+}
+
+// Reads one octet and shows it, so its place in the text can be seen.
+class OctetHeader : public MessageHeaderDecodeText {
+public:
+    bool decode(DecodeData& d) override {
+        value = d.decodeUnsignedBits(8);
+        return !d.isErrorOrWarning();
+    }
+    int decodeText(DecodeTextData& t) override { return t.addUInt(8, value, "Header octet"); }
+    unsigned value = 0;
+};
+
+std::vector<std::string> dispatch(const Log& log, MessageHeaderDecodeText* header, ErrorInfo& errors,
+                                  bool* known = nullptr) {
+    RecordingSink sink;
+    DecodeTextData textData(&sink, &errors);
+    LogDecoderState state;
+    bool result = decodeNokiaMessageText(log, header, textData, state);
+    if (known) *known = result;
+    return sink.calls;
+}
+
+TEST(Dispatch, KnownIdWritesPrepareTitleHeaderBodyEndInOrder) {
+    OctetHeader header;
+    ErrorInfo errors;
+    bool known = false;
+    auto calls = dispatch(RecordBuilder().hex("AA 01 02").log(4156, 0x954A), &header, errors, &known);
+    EXPECT_TRUE(known);
+    EXPECT_EQ(calls, (std::vector<std::string>{"prepare()", "beginMessage(CN CSD Retransmit)",
+                                               "addUInt(8,170,Header octet)", "addUInt(16,258,Frame number)",
+                                               "endMessage()"}));
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+TEST(Dispatch, WithoutHeaderTheBodyStartsAtBitZero) {
+    ErrorInfo errors;
+    auto calls = dispatch(RecordBuilder().hex("01 02").log(4156, 0x954A), nullptr, errors);
+    EXPECT_EQ(calls, (std::vector<std::string>{"prepare()", "beginMessage(CN CSD Retransmit)",
+                                               "addUInt(16,258,Frame number)", "endMessage()"}));
+}
+
+TEST(Dispatch, MessageThatRunsOutOfBitsStillCountsAsDecoded) {
+    OctetHeader header;
+    ErrorInfo errors;
+    bool known = false;
+    auto calls = dispatch(RecordBuilder().hex("AA 01").log(4156, 0x954A), &header, errors, &known);
+    EXPECT_TRUE(known);
+    EXPECT_EQ(calls.at(3), "addUInt(16,0,Frame number)");
+    EXPECT_EQ(calls.back(), "endMessage()");
+    EXPECT_EQ(TestKit::errors(errors).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using Morvik::Zibrel::GeneratedCode::FieldRow;
+using Morvik::Zibrel::GeneratedCode::FieldsMessage;
+using Morvik::Zibrel::GeneratedCode::HeaderOnlyMessage;
+
+constexpr FieldRow kTi{"TI", 16};
+constexpr FieldRow kCcState{"CC State", 16, Morvik::Zibrel::GeneratedCode::ccStateText};
+
+template <class Message>
+std::vector<std::string> writeTwice(const Log& log, MessageHeaderDecodeText* header, ErrorInfo& errors) {
+    RecordingSink sink;
+    DecodeData d(log, errors);
+    DecodeTextData t(&sink, &errors);
+    LogDecoderState state;
+    Message message(header);
+    message.decodeText(d, t, state);
+    message.decodeText(d, t, state);
+    return sink.calls;
+}
+
+TEST(MessageShape, SameObjectDecodedTwiceWritesTheSameTextTwice) {
+    OctetHeader header;
+    ErrorInfo errors;
+    auto calls = writeTwice<FieldsMessage<0x955C, kTi, kCcState>>(RecordBuilder().hex("AA 00 03 00 0A").log(4156, 0),
+                                                                  &header, errors);
+    const std::vector<std::string> once = {"beginMessage(CN CC State)", "addUInt(8,170,Header octet)",
+                                           "addUInt(16,3,TI)", "addText(16,CC State,(10) Active (U10))",
+                                           "endMessage()"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(calls, twice);
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+TEST(MessageShape, HeaderOnlyMessageWritesTitleHeaderAndEndWhateverFollows) {
+    OctetHeader header;
+    ErrorInfo errors;
+    auto calls = writeTwice<HeaderOnlyMessage<0x9549>>(RecordBuilder().hex("AA 01 02 03").log(4156, 0), &header, errors);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+              (std::vector<std::string>{"beginMessage(CN CSD Sent Poll)", "addUInt(8,170,Header octet)",
+                                        "endMessage()"}));
+}
+
+}  // namespace

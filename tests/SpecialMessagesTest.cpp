@@ -1,0 +1,351 @@
+// Special and debug messages: driven directly with a test header that
+// answers the trace data length, and through the plug-in with the empty
+// header (kind 4156).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TestKit.h"
+#include "messages/SpecialMessages.h"
+
+using namespace Morvik::Zibrel::Runtime;
+using namespace Morvik::Zibrel::GeneratedCode;
+using TestKit::Plugin;
+using TestKit::RecordBuilder;
+using TestKit::RecordingSink;
+
+namespace {
+
+constexpr unsigned kEmptyHeader = 4156;
+
+// A header word (16 bits unless given), shown as one field, answering the
+// values it is given.
+class TestHeader : public MessageHeaderDecodeText {
+public:
+    explicit TestHeader(std::map<long, unsigned> values = {}) : values_(std::move(values)) {}
+    TestHeader(unsigned bits, std::map<long, unsigned> values) : values_(std::move(values)), bits_(bits) {}
+    bool decode(DecodeData& d) override {
+        word_ = d.decodeUnsignedBits(bits_);
+        return !d.isErrorOrWarning();
+    }
+    bool getIeUInt(long id, unsigned& value) override {
+        auto it = values_.find(id);
+        if (it == values_.end()) return false;
+        value = it->second;
+        return true;
+    }
+    int decodeText(DecodeTextData& t) override { return t.addUInt(static_cast<int>(bits_), word_, "Header word"); }
+
+private:
+    std::map<long, unsigned> values_;
+    unsigned bits_ = 16;
+    unsigned word_ = 0;
+};
+
+TestHeader traceDataLength(unsigned octets) { return TestHeader({{3, octets}}); }
+
+// Writes one record with message class Msg into `sink`.
+template <class Msg>
+void run(MessageHeaderDecodeText& header, const RecordBuilder& record, TextSink& sink, ErrorInfo& errors) {
+    Log log = record.log(0, Msg::kId);
+    DecodeData d(log, errors);
+    DecodeTextData t(&sink, &errors);
+    Msg message(&header);
+    message.decodeText(d, t, LogDecoderState());
+}
+
+// decode's result for one record.
+template <class Msg>
+bool decodes(MessageHeaderDecodeText& header, const RecordBuilder& record, ErrorInfo& errors) {
+    Log log = record.log(0, Msg::kId);
+    DecodeData d(log, errors);
+    Msg message(&header);
+    return message.decode(d, LogDecoderState());
+}
+
+template <class Msg>
+std::string text(MessageHeaderDecodeText& header, const RecordBuilder& record, ErrorInfo& errors) {
+    TextHierFormatData sink(Direction::Downlink);
+    run<Msg>(header, record, sink, errors);
+    return sink.getText();
+}
+
+template <class Msg>
+std::vector<std::string> calls(MessageHeaderDecodeText& header, const RecordBuilder& record, ErrorInfo& errors) {
+    RecordingSink sink;
+    run<Msg>(header, record, sink, errors);
+    return sink.calls;
+}
+
+std::size_t itemCount(const std::vector<std::string>& calls) {
+    std::size_t items = 0;
+    for (const std::string& call : calls) items += call.rfind("beginArrayItem(", 0) == 0;
+    return items;
+}
+
+RecordBuilder octets(unsigned n) {
+    RecordBuilder b;
+    for (unsigned i = 0; i < n; ++i) b.u8(0x41 + i % 26);
+    return b;
+}
+
+TEST(HiddenNasMessage, WritesTheTitleAndTheHeaderWhateverFollows) {
+    TestHeader header;
+    ErrorInfo errors;
+    EXPECT_EQ(calls<MsgNokiaHiddenNasMessage>(header, RecordBuilder().u16(7).hex("01 02 03"), errors),
+              (std::vector<std::string>{"beginMessage(Nokia Hidden NAS Message)", "addUInt(16,7,Header word)",
+                                        "endMessage()"}));
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+TEST(GanWlanQualMessage, QualityAboveFiveIsShownAsReadWithARangeWarning) {
+    const struct {
+        unsigned quality;
+        const char* shown;
+        bool warned;
+    } cases[] = {
+        {0, "(0) Unusable", false},
+        {3, "(3) Good", false},
+        {5, "(5) Not Applicable", false},
+        {6, "(6) Undefined value", true},
+        {255, "(255) Undefined value", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quality);
+        TestHeader header;
+        ErrorInfo errors;
+        EXPECT_EQ(text<MsgNokiaGanWlanQualMessage>(header, RecordBuilder().u16(1).u8(c.quality), errors),
+                  std::string("GAN WLAN Quality Message\n  Header word: 1\n  quality: ") + c.shown + "\n");
+        if (c.warned) {
+            EXPECT_EQ(TestKit::warnings(errors),
+                      std::vector<std::string>{"Range fault in field quality, value = " + std::to_string(c.quality) +
+                                               ", range = [0, 5], bitpos [16, 24]"});
+        } else {
+            EXPECT_FALSE(errors.isErrorOrWarning());
+        }
+        EXPECT_TRUE(TestKit::errors(errors).empty());
+    }
+}
+
+TEST(GanWlanQualMessage, RangeWarningMakesDecodeFail) {
+    TestHeader header;
+    ErrorInfo errors;
+    EXPECT_FALSE(decodes<MsgNokiaGanWlanQualMessage>(header, RecordBuilder().u16(0).u8(6), errors));
+    ErrorInfo clean;
+    EXPECT_TRUE(decodes<MsgNokiaGanWlanQualMessage>(header, RecordBuilder().u16(0).u8(4), clean));
+}
+
+TEST(UnknownGmmMessage, ShowsAsManyOctetsAsTheTraceDataLengthSays) {
+    TestHeader header = traceDataLength(4);
+    ErrorInfo errors;
+    RecordBuilder record = RecordBuilder().u16(0x1234).hex("48 69 00 FF 20 7F 80 01 02 03");
+    EXPECT_EQ(text<MsgNokiaUnknownGmmMessage>(header, record, errors),
+              "Unknown GMM Message\n"
+              "  Header word: 4660\n"
+              "  Data string\n"
+              "    Data string (hex): Hi__\n"
+              "      [0]: 48 (H)\n"
+              "      [1]: 69 (i)\n"
+              "      [2]: 00 (_)\n"
+              "      [3]: FF (_)\n");
+    EXPECT_FALSE(errors.isErrorOrWarning());
+
+    TestHeader next = traceDataLength(3);
+    ErrorInfo nextErrors;
+    std::vector<std::string> got = calls<MsgNokiaUnknownGmmMessage>(next, RecordBuilder().u16(0).hex("20 7F 80"), nextErrors);
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "beginMessage(Unknown GMM Message)", "addUInt(16,0,Header word)", "beginGroup(Data string,)",
+                       "beginArray(Data string (hex), \x7F_)", "beginArrayItem(0,20 ( ))", "skipBits(8)",
+                       "endArrayItem(0)", "beginArrayItem(1,7F (\x7F))", "skipBits(8)", "endArrayItem(1)",
+                       "beginArrayItem(2,80 (_))", "skipBits(8)", "endArrayItem(2)", "endArray()", "endGroup()",
+                       "endMessage()"}));
+}
+
+TEST(UnknownGmmMessage, WithoutTraceDataLengthTheGroupHoldsAnEmptyArray) {
+    TestHeader header;  // answers no id
+    ErrorInfo errors;
+    EXPECT_EQ(text<MsgNokiaUnknownGmmMessage>(header, RecordBuilder().u16(0).hex("01 02 03"), errors),
+              "Unknown GMM Message\n  Header word: 0\n  Data string\n    Data string (hex)\n");
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+TEST(UnknownGmmMessage, ShortRecordCountsTheFailedOctetAndStops) {
+    TestHeader header = traceDataLength(6);
+    RecordBuilder record = RecordBuilder().u16(0).hex("41 42 43");
+    ErrorInfo errors;
+    std::vector<std::string> got = calls<MsgNokiaUnknownGmmMessage>(header, record, errors);
+    EXPECT_EQ(itemCount(got), 4u);
+    EXPECT_EQ(got[3], "beginArray(Data string (hex),ABC_)");
+    EXPECT_EQ(TestKit::errors(errors).size(), 1u);
+    ErrorInfo decodeErrors;
+    EXPECT_FALSE(decodes<MsgNokiaUnknownGmmMessage>(header, record, decodeErrors));
+}
+
+TEST(UnknownGmmMessage, AnErrorBeforeTheStringLeavesItEmpty) {
+    TestHeader header = traceDataLength(4);
+    ErrorInfo errors;
+    std::vector<std::string> got = calls<MsgNokiaUnknownGmmMessage>(header, RecordBuilder().u8(1), errors);
+    EXPECT_EQ(itemCount(got), 0u);
+    EXPECT_EQ(got[3], "beginArray(Data string (hex),)");
+    EXPECT_TRUE(errors.isError());
+}
+
+TEST(RawOctetMessages, CountsAboveTheCapacityAreCutTo256WithoutReport) {
+    TestHeader gmmHeader = traceDataLength(300);
+    ErrorInfo gmmErrors;
+    EXPECT_EQ(itemCount(calls<MsgNokiaUnknownGmmMessage>(gmmHeader, octets(2 + 300), gmmErrors)), 256u);
+    EXPECT_FALSE(gmmErrors.isErrorOrWarning());
+
+    TestHeader traceHeader = traceDataLength(300);
+    ErrorInfo traceErrors;
+    EXPECT_EQ(itemCount(calls<MsgNokiaUnknownTraceMessage>(traceHeader, octets(2 + 300), traceErrors)), 256u);
+    EXPECT_FALSE(traceErrors.isErrorOrWarning());
+}
+
+TEST(UnknownFtdMessage, ShowsTheWholeOctetsLeftAtMost256) {
+    const struct {
+        unsigned headerBits;
+        unsigned recordOctets;
+        std::size_t items;
+    } cases[] = {
+        {16, 2 + 300, 256}, {16, 2 + 256, 256}, {16, 2 + 255, 255},
+        {12, 4, 2},  // 20 bits after the header
+        {9, 2, 0},   // 7 bits
+        {16, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recordOctets);
+        TestHeader header(c.headerBits, {{3, 1}});  // the trace data length is not asked
+        ErrorInfo errors;
+        std::vector<std::string> got = calls<MsgNokiaUnknownFtdMessage>(header, octets(c.recordOctets), errors);
+        EXPECT_EQ(itemCount(got), c.items);
+        EXPECT_EQ(got[0], "beginMessage(Unknown FTD Message)");
+        EXPECT_EQ(got[2], "beginGroup(Data string,)");
+        EXPECT_FALSE(errors.isErrorOrWarning());
+    }
+}
+
+TEST(UnknownTraceMessage, EmptyTraceIdGroupComesBeforeTheContents) {
+    TestHeader header;
+    ErrorInfo errors;
+    EXPECT_EQ(calls<MsgNokiaUnknownTraceMessage>(header, RecordBuilder().u16(0).hex("01"), errors),
+              (std::vector<std::string>{"beginMessage(Unknown Nokia Trace Message)", "addUInt(16,0,Header word)",
+                                        "beginGroup(Trace id,)", "endGroup()", "beginGroup(Contents,)",
+                                        "beginArray(Data string (hex),)", "endArray()", "endGroup()",
+                                        "endMessage()"}));
+
+    TestHeader withLength = traceDataLength(2);
+    ErrorInfo lengthErrors;
+    EXPECT_EQ(text<MsgNokiaUnknownTraceMessage>(withLength, RecordBuilder().u16(0).hex("4E 6F 6B"), lengthErrors),
+              "Unknown Nokia Trace Message\n"
+              "  Header word: 0\n"
+              "  Trace id\n"
+              "  Contents\n"
+              "    Data string (hex): No\n"
+              "      [0]: 4E (N)\n"
+              "      [1]: 6F (o)\n");
+    EXPECT_FALSE(lengthErrors.isErrorOrWarning());
+}
+
+// A legacy GSM downlink header block: BSIC status and the six bits after it,
+// channel number; the other fields carry set bits that are never shown.
+RecordBuilder gsmDlBlock(unsigned bsicStatus, unsigned bsicBits, unsigned channelNumber) {
+    return RecordBuilder()
+        .u16(0x0102)      // product header prefix
+        .u32(0xDEADBEEF)  // trace code
+        .u16(0x0010)      // trace data length
+        .u32(0xFFFFFFFF)  // spare
+        .u8(0x11)
+        .bits(2, bsicStatus)
+        .bits(6, bsicBits)
+        .u8(0x0F)  // flags
+        .u24(0x123456)
+        .u16(channelNumber)
+        .u16(0xFFFF);
+}
+
+TEST(CorruptDownlinkMessage, BodyIsASecondDownlinkHeaderInItsGroup) {
+    const struct {
+        unsigned bsicStatus;
+        const char* bsicLine;
+        unsigned bitsShown;
+    } cases[] = {
+        {0, "    BSIC: 45\n", 124},
+        {1, "    BSIC invalid\n", 118},
+        {3, "    BSIC invalid\n", 118},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bsicStatus);
+        RecordBuilder body = gsmDlBlock(c.bsicStatus, 45, 124);
+        ASSERT_EQ(body.bitCount(), 176u);
+        Plugin plugin;
+        ErrorInfo errors;
+        EXPECT_EQ(plugin.decode(body.log(kEmptyHeader, 0x83FB), errors),
+                  std::string("Corrupt DL Message\n  Nokia Header\n") + c.bsicLine + "    Channel number: 124\n");
+        EXPECT_FALSE(errors.isErrorOrWarning());
+        RecordingSink sink;
+        EXPECT_TRUE(plugin.record(body.log(kEmptyHeader, 0x83FB), sink, errors));
+        EXPECT_EQ(sink.calls[2], "beginGroup(Nokia Header,)");
+        EXPECT_EQ(sink.bitsShown(), c.bitsShown);
+    }
+}
+
+TEST(CorruptDownlinkMessage, SecondHeaderStartsWhereTheRecordHeaderStops) {
+    TestHeader header;
+    RecordBuilder record = RecordBuilder().u16(0xABCD);
+    for (std::uint8_t octet : gsmDlBlock(0, 7, 1023).payload()) record.u8(octet);
+    ErrorInfo errors;
+    EXPECT_EQ(text<MsgNokiaCorruptDownlinkMessage>(header, record, errors),
+              "Corrupt DL Message\n  Header word: 43981\n  Nokia Header\n    BSIC: 7\n    Channel number: 1023\n");
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+TEST(CorruptDownlinkMessage, ShortRecordShowsTheHeaderFieldsAsRead) {
+    Plugin plugin;
+    ErrorInfo errors;
+    EXPECT_EQ(plugin.decode(RecordBuilder().zeros(80).log(kEmptyHeader, 0x83FB), errors),
+              "Corrupt DL Message\n  Nokia Header\n    BSIC: 0\n    Channel number: 0\n");
+    EXPECT_TRUE(errors.isError());
+}
+
+TEST(UnknownGmmMessage, LegacyMeasurementHeaderGivesTheTraceDataLength) {
+    // kind 4167: prefix, trace code and trace data length, nothing of it shown
+    Plugin plugin;
+    ErrorInfo errors;
+    EXPECT_EQ(plugin.decode(RecordBuilder().u16(0).u32(0).u16(2).hex("4F 4B 21 21").log(4167, 0x83FC), errors),
+              "Unknown GMM Message\n  Data string\n    Data string (hex): OK\n      [0]: 4F (O)\n      [1]: 4B (K)\n");
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+TEST(SpecialMessages, ReachableThroughThePluginWithTheEmptyHeader) {
+    const struct {
+        unsigned id;
+        const char* body;
+        const char* text;
+    } cases[] = {
+        {0x4202, "01 02", "Nokia Hidden NAS Message\n"},
+        {0x5F00, "02", "GAN WLAN Quality Message\n  quality: (2) Adequate\n"},
+        // the empty header answers no trace data length
+        {0x83FC, "41", "Unknown GMM Message\n  Data string\n    Data string (hex)\n"},
+        {0x83FD, "41 5A", "Unknown FTD Message\n  Data string\n    Data string (hex): AZ\n      [0]: 41 (A)\n"
+                          "      [1]: 5A (Z)\n"},
+        {0x83FE, "41", "Unknown Nokia Trace Message\n  Trace id\n  Contents\n    Data string (hex)\n"},
+    };
+    for (const auto& c : cases) {
+        Plugin plugin;
+        ErrorInfo errors;
+        EXPECT_EQ(plugin.decode(RecordBuilder().hex(c.body).log(kEmptyHeader, c.id), errors), c.text) << c.id;
+        EXPECT_FALSE(errors.isErrorOrWarning());
+    }
+    Plugin plugin;
+    ErrorInfo errors;
+    EXPECT_EQ(plugin.decode(RecordBuilder().u8(9).log(kEmptyHeader, 0x5F00), errors),
+              "GAN WLAN Quality Message\n  quality: (9) Undefined value\n");
+    EXPECT_EQ(TestKit::warnings(errors),
+              std::vector<std::string>{"Range fault in field quality, value = 9, range = [0, 5], bitpos [0, 8]"});
+}
+
+}  // namespace

@@ -17,29 +17,43 @@ namespace {
 
 const Log kOneOctet = RecordBuilder().u8(42).log(4156, 0x4201);
 
-template <class Carrier>
-std::string carrierText(unsigned channelType) {
-    ChannelTypeHeader header(channelType);
-    Carrier message(&header);
-    ErrorInfo errors;
-    return messageText(message, kOneOctet, errors);
+// A record of header kind 4472 (V3 WCDMA RRC header, which gives the channel
+// type) with the body octets given.
+Log v3RrcRecord(unsigned id, unsigned channelType, const char* body = "2A") {
+    return RecordBuilder().hex("01 02 03 00 00 00").u16(channelType).u16(1).hex(body).log(4472, id);
 }
 
+const char* const kV3RrcHeaderText =
+    "  EntityID: 1\n"
+    "  GroupID: 2\n"
+    "  TraceID: 3\n"
+    "  TimestampPresent: 0\n";
+
 TEST(WcdmaRrcCarriers, ContainerChosenByChannelTypeWithoutCrossingOver) {
-    EXPECT_EQ(carrierText<MsgNokiaWcdmaRrcReport>(39),
-              "WCDMA RRC Report\n  handoverToUtranCommand\n    Handover to UTRAN command: 42\n");
-    EXPECT_EQ(carrierText<MsgNokiaWcdmaRrcReport>(40),
-              "WCDMA RRC Report\n  racInfo\n    UE radio access capability: 42\n");
-    EXPECT_EQ(carrierText<MsgNokiaWcdmaRrcReport>(41),
-              "WCDMA RRC Report\n  hoInfo\n    Inter-RAT handover info: 42\n");
-    EXPECT_EQ(carrierText<MsgNokiaWcdmaRrcReport>(47), "WCDMA RRC Report\n");
-    EXPECT_EQ(carrierText<MsgNokiaWcdmaRrcPeerMessage>(46),
-              "WCDMA RRC Peer Message\n  handoverToUtranCommand\n    Handover to UTRAN command: 42\n");
-    EXPECT_EQ(carrierText<MsgNokiaWcdmaRrcPeerMessage>(47),
-              "WCDMA RRC Peer Message\n  racInfo\n    UE radio access capability: 42\n");
-    EXPECT_EQ(carrierText<MsgNokiaWcdmaRrcPeerMessage>(48),
-              "WCDMA RRC Peer Message\n  hoInfo\n    Inter-RAT handover info: 42\n");
-    EXPECT_EQ(carrierText<MsgNokiaWcdmaRrcPeerMessage>(39), "WCDMA RRC Peer Message\n");
+    struct Case {
+        unsigned id;
+        unsigned channelType;
+        const char* body;
+    } cases[] = {
+        {0x4201, 39, "  handoverToUtranCommand\n    Handover to UTRAN command: 42\n"},
+        {0x4201, 40, "  racInfo\n    UE radio access capability: 42\n"},
+        {0x4201, 41, "  hoInfo\n    Inter-RAT handover info: 42\n"},
+        {0x4201, 47, ""},
+        {0x959C, 46, "  handoverToUtranCommand\n    Handover to UTRAN command: 42\n"},
+        {0x959C, 47, "  racInfo\n    UE radio access capability: 42\n"},
+        {0x959C, 48, "  hoInfo\n    Inter-RAT handover info: 42\n"},
+        {0x959C, 39, ""},
+    };
+    Plugin plugin;
+    for (const Case& c : cases) {
+        ErrorInfo errors;
+        const std::string title = c.id == 0x4201 ? "WCDMA RRC Report\n" : "WCDMA RRC Peer Message\n";
+        EXPECT_EQ(plugin.decode(v3RrcRecord(c.id, c.channelType), errors),
+                  title + kV3RrcHeaderText + "  ChannelType: " + std::to_string(c.channelType) +
+                      "\n  RRC_MSG_Length: 1\n" + c.body)
+            << c.channelType;
+        EXPECT_FALSE(errors.isErrorOrWarning()) << c.channelType;
+    }
 }
 
 TEST(WcdmaRrcCarriers, SecondDecodeShowsOnlyItsOwnContainerAndKeepsTheFirst) {
@@ -92,24 +106,30 @@ TEST(WcdmaRrcMessages, RadioLinkFailureIsAnEmptyGroupReadingNothing) {
     EXPECT_FALSE(errors.isErrorOrWarning());
 }
 
-std::string tagFor(unsigned id, unsigned channelType, const RecordBuilder& body = RecordBuilder().u8(42)) {
-    ChannelTypeHeader header(channelType);
-    ErrorInfo errors;
-    LogDecoderState state;
-    return nokiaAdditionalInfo(body.log(4156, id), &header, state, errors);
-}
-
 TEST(WcdmaAdditionalInfo, TagNamesTheContainerOfACleanDecode) {
-    EXPECT_EQ(tagFor(0x4201, 39), "HO G2U");
-    EXPECT_EQ(tagFor(0x4201, 40), "RA Cap");
-    EXPECT_EQ(tagFor(0x4201, 41), "IHO Info");
-    EXPECT_EQ(tagFor(0x4201, 46), "Unknown Block");
-    EXPECT_EQ(tagFor(0x959C, 46), "HO G2U");
-    EXPECT_EQ(tagFor(0x959C, 47), "RA Cap");
-    EXPECT_EQ(tagFor(0x959C, 48), "IHO Info");
-    EXPECT_EQ(tagFor(0x959C, 39), "Unknown Block");
-    EXPECT_EQ(tagFor(0x9500, 39), "");
-    EXPECT_EQ(tagFor(0x4201, 39, RecordBuilder()), "Error in Message");  // container runs out of bits
+    struct Case {
+        unsigned id;
+        unsigned channelType;
+        const char* body;
+        const char* tag;
+    } cases[] = {
+        {0x4201, 39, "2A", "HO G2U"},
+        {0x4201, 40, "2A", "RA Cap"},
+        {0x4201, 41, "2A", "IHO Info"},
+        {0x4201, 46, "2A", "Unknown Block"},
+        {0x959C, 46, "2A", "HO G2U"},
+        {0x959C, 47, "2A", "RA Cap"},
+        {0x959C, 48, "2A", "IHO Info"},
+        {0x959C, 39, "2A", "Unknown Block"},
+        {0x9500, 39, "2A", ""},
+        {0x4201, 39, "", "Error in Message"},  // the container runs out of bits
+    };
+    Plugin plugin;
+    for (const Case& c : cases) {
+        ErrorInfo errors;
+        EXPECT_EQ(plugin.additionalInfo(v3RrcRecord(c.id, c.channelType, c.body), errors), c.tag)
+            << std::hex << c.id << std::dec << " " << c.channelType;
+    }
 }
 
 TEST(WcdmaAdditionalInfo, EarlierFaultsInTheCollector) {

@@ -9,9 +9,10 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 DispatchRows emptyFamilyRows();
+DispatchRows gsmModeReportRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), gsmModeReportRows(),

@@ -10,9 +10,10 @@ namespace GeneratedCode {
 
 DispatchRows emptyFamilyRows();
 DispatchRows gsmModeReportRows();
+DispatchRows gprsModeReportRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), gsmModeReportRows(),
+#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), gsmModeReportRows(), gprsModeReportRows(),

@@ -153,6 +153,30 @@ private:
     char buf_[256];
 };
 
+// valueText of the scalar types: formats into the caller's buffer with
+// truncation; a buffer of no size is left alone.
+inline const char* formatInto(char* buf, int size, const char* fmt, ...) MORVIK_PRINTF(3, 4);
+inline const char* formatInto(char* buf, int size, const char* fmt, ...) {
+    if (buf && size > 0) {
+        va_list args;
+        va_start(args, fmt);
+        std::vsnprintf(buf, static_cast<std::size_t>(size), fmt, args);
+        va_end(args);
+    }
+    return buf;
+}
+
+// Texts built from pieces (previews, octet lists, digit strings): a piece is
+// appended only when the text stays below 255 characters with it; one that
+// does not fit is dropped whole. True when it was taken.
+inline bool appendPiece(ValueText& text, const char* piece) {
+    std::size_t used = std::strlen(text.c_str());
+    std::size_t add = std::strlen(piece);
+    if (used + add >= static_cast<std::size_t>(ValueText::size - 1)) return false;
+    std::memcpy(text.data() + used, piece, add + 1);
+    return true;
+}
+
 // "(%d) %s": the raw value (as a signed int) and its name from the table.
 inline const char* enumText(ValueText& buf, std::uint32_t value, ValueNameFn table) {
     return buf.format("(%d) %s", static_cast<int>(value), table(value));

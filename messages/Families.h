@@ -9,6 +9,9 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 DispatchRows emptyFamilyRows();
+DispatchRows amrRows();
+DispatchRows coreNetworkCsdRows();
+DispatchRows coreNetworkRows();
 DispatchRows gsmModeReportRows();
 DispatchRows gprsModeReportRows();
 
@@ -16,4 +19,5 @@ DispatchRows gprsModeReportRows();
 }  // namespace Zibrel
 }  // namespace Morvik
 
-#define MORVIK_MESSAGE_FAMILIES emptyFamilyRows(), gsmModeReportRows(), gprsModeReportRows(),
+#define MORVIK_MESSAGE_FAMILIES \
+    emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(), gsmModeReportRows(), gprsModeReportRows(),

@@ -2,6 +2,8 @@
 // catalogue and the decode path before any header or message is involved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestKit.h"
 #include "platform/L3.h"
 
@@ -82,6 +84,76 @@ TEST(DecodePath, UnknownHeaderKindReachesNoSinkAndNoLayer3) {
     EXPECT_EQ(plugin.decode(log), "");
     EXPECT_EQ(plugin.additionalInfo(log, errors), "");
     EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DecodePath, KnownHeaderUnknownIdGetsOnePrepareThenTheLayer3Answer) {
+    Plugin plugin;
+    ErrorInfo errors;
+    struct Case {
+        unsigned id;
+        bool layer3Knows;
+    };
+    // Gaps inside and right after the id blocks, id 0, and a layer-3 id.
+    for (Case c : {Case{0x9553, false}, Case{0x5F01, false}, Case{0x83FF, false}, Case{0x95A5, false},
+                   Case{0x0000, false}, Case{0x0001, true}}) {
+        RecordingSink sink;
+        Log log = RecordBuilder().hex("0A 0B").log(4156, c.id);
+        EXPECT_EQ(plugin.record(log, sink, errors), c.layer3Knows) << std::hex << c.id;
+        ASSERT_FALSE(sink.calls.empty());
+        EXPECT_EQ(sink.calls[0], "prepare()");
+        EXPECT_EQ(std::count(sink.calls.begin(), sink.calls.end(), "prepare()"), 1);
+        EXPECT_EQ(sink.calls.size() > 1, c.layer3Knows);
+    }
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+TEST(DecodePath, StringIsTheFormatterTextOnlyWhenDecoded) {
+    Plugin plugin;
+    EXPECT_EQ(plugin.decode(RecordBuilder().hex("0A").log(4156, 0x0001)),
+              "L3 GSM RR Message\n  Layer 3 data (hex)\n    [0]: 0A\n");
+    EXPECT_EQ(plugin.decode(RecordBuilder().hex("0A").log(4156, 0x7777)), "");
+}
+
+TEST(AdditionalInfo, FallsBackToLayer3AndReportsAnEarlierError) {
+    Plugin plugin;
+    ErrorInfo clean;
+    EXPECT_EQ(plugin.additionalInfo(RecordBuilder().hex("0A").log(4156, 0x0002), clean), "L3");
+    EXPECT_EQ(plugin.additionalInfo(RecordBuilder().hex("0A").log(4156, 0x9500), clean), "");
+    ErrorInfo failed;
+    failed.addError("earlier");
+    EXPECT_EQ(plugin.additionalInfo(RecordBuilder().hex("0A").log(4156, 0x9500), failed), "Error in Message");
+}
+
+TEST(Catalogue, NamesAndCategoriesAsListed) {
+    Plugin plugin;
+    struct Row {
+        unsigned id;
+        const char* name;
+        const char* category;
+        const char* subcategory;
+    };
+    const Row rows[] = {
+        {0x959D, "Wcdma Rlc Srb Control Message", "Mode Reports", "Nokia"},
+        {0x8306, "Serving+Neighbor Report", "Mode Reports", "Nokia"},
+        {0x9568, "GPRS & EGPRS Data Counters", "Mode Reports", "Nokia"},
+        {0x4200, "WCDMA RLC Message", "Layer 2 Messages", "WCDMA"},
+        {0x4204, "WCDMA RLC Throughput", "Layer 2 Messages", "WCDMA"},
+        {0x4202, "Nokia Hidden NAS Message", "Debug", "Nokia"},
+        {0x83FE, "Unknown Nokia Trace Message", "Debug", "Nokia"},
+        {0x83FB, "Corrupt DL Message", "Error", "Nokia"},
+        {0x8343, "FTD FER/AMR Parameters", "Mode Reports", "Nokia"},
+    };
+    for (const Row& r : rows) {
+        StaticMessageInfo info = plugin.text().getStaticMessageInfoForLog(RecordBuilder().log(0, r.id));
+        EXPECT_EQ(info.getName(), r.name);
+        EXPECT_EQ(info.getCategory(), r.category) << r.name;
+        EXPECT_EQ(info.getSubcategory(), r.subcategory) << r.name;
+        EXPECT_TRUE(info.hasSubcategory()) << r.name;
+    }
 }
 
 }  // namespace

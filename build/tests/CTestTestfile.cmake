@@ -1,9 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/main/tests
-# Build directory: /work/main/build/tests
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-include("/work/main/build/tests/morvik_tests[1]_include.cmake")
-add_test([=[host_decodes_records]=] "/usr/bin/cmake" "-DHOST=/work/main/build/bin/trace-decode" "-DPLUGIN=/work/main/build/bin/libmorvik_nokia.so" "-DEMULATOR=" "-DDATA=/work/main/tests/data" "-P" "/work/main/tests/HostTest.cmake")
-set_tests_properties([=[host_decodes_records]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/main/tests/CMakeLists.txt;13;add_test;/work/main/tests/CMakeLists.txt;0;")

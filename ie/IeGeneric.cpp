@@ -1,0 +1,162 @@
+#include "ie/IeGeneric.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+namespace {
+
+// The octet loop shared by the string types: stops on an error, at the
+// capacity and at maxLength elements.
+template <class T, std::size_t Capacity>
+void decodeElements(DecodeData& d, Repeated<T, Capacity>& r, unsigned maxLength, unsigned bits) {
+    decodeRepeated(d, r, counted(maxLength), [&](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); });
+}
+
+template <class T, std::size_t Capacity>
+void assignElements(Repeated<T, Capacity>& r, const std::uint8_t* data, std::size_t n) {
+    r.clear();
+    for (std::size_t i = 0; i < n && !r.full(); ++i) r.append() = data[i];
+}
+
+bool printable(std::uint8_t octet) { return octet >= 0x20 && octet <= 0x7F; }
+
+// An array whose items each hold one field written by showItem(element).
+template <class Container, class ShowItem>
+void showPlainArray(DecodeTextData& t, const char* label, const Container& elements, ShowItem showItem) {
+    showArray(t, label, elements, [&](const auto& e, int) { showItem(e); });
+}
+
+// An array whose items carry a value text and account the element's bits;
+// itemText(ValueText&, element) formats the item's text.
+template <class Container, class ItemText>
+int showAccountedArray(DecodeTextData& t, const char* label, const char* arrayText, const Container& elements,
+                       int bits, ItemText itemText) {
+    t.beginArray(label, arrayText);
+    int index = 0;
+    for (const auto& e : elements) {
+        ValueText item;
+        t.beginArrayItem(index, itemText(item, e));
+        t.skipBits(bits);
+        t.endArrayItem(index);
+        ++index;
+    }
+    return t.endArray();
+}
+
+const char* stringValueText(const IeByteString& string, char* buf, int size) {
+    return formatInto(buf, size, "%s", byteStringToCString(string));
+}
+
+}  // namespace
+
+void IeByteString::decode(DecodeData& d, unsigned maxLength) { decodeElements(d, octets, maxLength, 8); }
+
+int IeByteString::decodeText(DecodeTextData& t) const {
+    showPlainArray(t, "String", octets, [&t](std::uint8_t o) { t.addUInt(8, o, "Char"); });
+    return 0;
+}
+
+void IeByteString::assign(const std::uint8_t* data, std::size_t n) { assignElements(octets, data, n); }
+
+const char* byteStringToCString(const IeByteString& string) {
+    // One buffer per thread, so decodes on several threads do not meet here.
+    static thread_local char buffer[256];
+    std::memset(buffer, 0, sizeof buffer);
+    std::size_t n = string.octets.size() < 255 ? string.octets.size() : 255;
+    for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<char>(string.octets[i]);
+    return buffer;
+}
+
+void IeHexDataString::decode(DecodeData& d, unsigned maxLength) { decodeElements(d, octets, maxLength, 8); }
+
+int IeHexDataString::decodeText(DecodeTextData& t) const {
+    ValueText preview;
+    for (std::uint8_t o : octets) {
+        const char piece[2] = {printable(o) ? static_cast<char>(o) : '_', 0};
+        appendPiece(preview, piece);
+    }
+    return showAccountedArray(t, "Data string (hex)", preview.c_str(), octets, 8, [](ValueText& item, std::uint8_t o) {
+        return printable(o) ? item.format("%02X (%c)", o, o) : item.format("%02X (_)", o);
+    });
+}
+
+const char* IeTextByteString::valueText(char* buf, int size) const { return stringValueText(string, buf, size); }
+
+const char* IeTextByteStringNoDecode::valueText(char* buf, int size) const {
+    return stringValueText(string, buf, size);
+}
+
+void IeLengthString::decode(DecodeData& d) {
+    length = static_cast<std::uint8_t>(d.decodeUnsignedBits(8));
+    string.decode(d, length);
+}
+
+const char* IeLengthString::valueText(char* buf, int size) const { return stringValueText(string, buf, size); }
+
+void IeIpAddress::decode(DecodeData& d) {
+    noAddressPresent = ipv4Present = ipv6Present = 0;
+    selector = static_cast<std::uint8_t>(d.decodeUnsignedBits(8));
+    if (selector == 0) {
+        noAddressPresent = 1;
+        noAddress.decode(d);
+    } else if (selector == 4) {
+        ipv4Present = 1;
+        ipv4.decode(d);
+    } else {
+        ipv6Present = 1;
+        ipv6.decode(d);
+    }
+}
+
+int IeIpAddress::decodeText(DecodeTextData& t) const {
+    t.skipBits(8);
+    if (noAddressPresent == 1) showGroup(t, "No IP Address", noAddress);
+    if (ipv4Present == 1) showGroup(t, "IP v4 Address", ipv4);
+    if (ipv6Present == 1) showGroup(t, "IP v6 Address", ipv6);
+    return 0;
+}
+
+void IeWideString::decode(DecodeData& d, unsigned maxLength) { decodeElements(d, characters, maxLength / 2, 16); }
+
+// A character the narrow set cannot hold (above 0x7F) shows as '?'; the
+// character 0 adds nothing.
+int IeWideString::decodeText(DecodeTextData& t) const {
+    ValueText text;
+    for (std::uint16_t c : characters) {
+        const char piece[2] = {c < 0x80 ? static_cast<char>(c) : '?', 0};
+        appendPiece(text, piece);
+    }
+    t.beginArray("Text string", text.c_str());
+    return t.endArray();
+}
+
+void IeBcdNumber::assign(const std::uint8_t* data, std::size_t n) { assignElements(digits, data, n); }
+
+int IeBcdNumber::decodeText(DecodeTextData& t) const {
+    ValueText text;
+    for (std::uint8_t digit : digits)
+        if (digit != 15) appendPiece(text, bcdDigitText(digit));
+    t.beginArray("Number", text.c_str());
+    return t.endArray();
+}
+
+void IeBitArray::decode(DecodeData& d, unsigned maxLength) { decodeElements(d, bits, maxLength, 1); }
+
+int IeBitArray::decodeText(DecodeTextData& t) const {
+    return showAccountedArray(t, "Bit Array", "", bits, 1,
+                              [](ValueText& item, std::uint8_t bit) { return item.format("%d", bit); });
+}
+
+void IeData64k::decode(DecodeData& d, unsigned maxLength) { decodeElements(d, octets, maxLength, 8); }
+
+int IeData64k::decodeText(DecodeTextData& t) const {
+    showPlainArray(t, "Data", octets, [&t](std::uint8_t o) { t.addUInt(8, o, "byte"); });
+    return 0;
+}
+
+const char* IeInt32Text::valueText(char* buf, int size) const { return formatInto(buf, size, "%d", value); }
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

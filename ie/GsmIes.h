@@ -1,11 +1,13 @@
 // GSM and GPRS information elements of the mode reports and GSM traces:
-// signal strengths, transmit powers, coding schemes and timeslot flags, and
-// the value-text helper their special raw values share with the GSM messages.
+// measured cells, cell parameters, scan results, signal strengths, transmit
+// powers, coding schemes and timeslot flags, and the helpers they share with
+// the GSM messages.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "ie/IeScalar.h"
 #include "ie/IeSupport.h"
 
 namespace Morvik {
@@ -69,6 +71,67 @@ public:
 };
 using IeGprsCodingSchemeA = IeGprsCodingScheme<gprsCodingSchemeAText>;
 using IeGprsCodingSchemeB = IeGprsCodingScheme<gprsCodingSchemeBText>;
+
+// A carrier as ARFCN, band and BSIC, the leading fields of several cells.
+struct GsmCarrier {
+    IeArfcnLe16 arfcn;
+    std::uint8_t band = 0;
+    IeGsmBsic8 bsic;
+
+    void decode(DecodeData& d) {
+        arfcn.decode(d);
+        band = static_cast<std::uint8_t>(d.decodeUnsignedBits(8));
+        bsic.decode(d);
+    }
+    void decodeText(DecodeTextData& t, const char* bandLabel = "Band") const {
+        showGroup(t, "ARFCN", arfcn);
+        showEnum(t, 8, bandLabel, band, gsmBandText);
+        showGroup(t, "BSIC", bsic);
+    }
+};
+
+// One measured GSM cell (variant 0: RxQual, C1, C2) or GPRS cell (any other
+// variant: C31, C32).
+class IeGsmMeasuredCell {
+public:
+    void decode(DecodeData& d, int variant);
+    int decodeText(DecodeTextData& t) const;
+
+    std::uint8_t gsmVariant = 0;
+    std::uint8_t gprsVariant = 0;
+    GsmCarrier carrier;
+    std::int8_t rxLev = 0;
+    std::uint8_t rxQual = 0;
+    std::int16_t c1 = 0;
+    std::int16_t c2 = 0;
+    std::int16_t c31 = 0;
+    std::int16_t c32 = 0;
+};
+
+// The parameters of one GSM cell.
+class IeGsmCellInfo {
+public:
+    void decode(DecodeData& d);
+    int decodeText(DecodeTextData& t) const;
+
+    GsmCarrier carrier;
+    std::uint8_t msTxPwrMaxCch = 0;
+    std::uint8_t rxLevAccessMin = 0;
+    std::uint8_t cellBarAccess = 0;
+    std::uint16_t lac = 0;
+    std::uint16_t cellId = 0;
+};
+
+// One GSM scan result.
+class IeGsmScanEntry {
+public:
+    void decode(DecodeData& d);
+    int decodeText(DecodeTextData& t) const;
+
+    IeArfcnLe16 arfcn;
+    std::uint8_t rxLev = 0;
+    IeGsmBsic8 bsic;
+};
 
 // Eight one-bit timeslot flags.
 class IeTimeslotInUseArray {

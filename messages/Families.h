@@ -14,10 +14,12 @@ DispatchRows coreNetworkCsdRows();
 DispatchRows coreNetworkRows();
 DispatchRows gsmModeReportRows();
 DispatchRows gprsModeReportRows();
+DispatchRows gsmMeasurementRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
 
 #define MORVIK_MESSAGE_FAMILIES \
-    emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(), gsmModeReportRows(), gprsModeReportRows(),
+    emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(), gsmModeReportRows(), gprsModeReportRows(), \
+    gsmMeasurementRows(),

@@ -35,6 +35,14 @@ inline int readSigned(DecodeData& d, unsigned bits, bool littleEndian) {
     return littleEndian ? d.decodeSignedBitsLittleEndian(bits) : d.decodeSignedBits(bits);
 }
 
+// A 16-bit little-endian field with a range check (as readChecked).
+inline unsigned readCheckedLe16(DecodeData& d, const char* field, unsigned min, unsigned max) {
+    unsigned value = d.decodeUnsignedBitsLittleEndian(16);
+    if (value < min || value > max)
+        d.reportRangeFault(field, value, static_cast<int>(min), static_cast<int>(max), d.getPos() - 16, d.getPos());
+    return value;
+}
+
 // The presence flags of a field or layout read in one of two octet orders.
 struct OctetOrderForm {
     std::uint8_t littleEndian = 0;
@@ -64,6 +72,24 @@ public:
 
 private:
     unsigned value = 0;
+};
+
+// A report of one IE member, shown as a group under Label.
+template <unsigned Id, class Ie, const char* Label>
+class OneIeReport : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = Id;
+    explicit OneIeReport(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] { ie.decode(d); });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] { showGroup(t, Label, ie); });
+    }
+
+private:
+    Ie ie;
 };
 
 }  // namespace GeneratedCode

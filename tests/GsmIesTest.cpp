@@ -70,4 +70,59 @@ TEST(TimeslotInUseArray, StopsAfterTheFlagWhoseReadFailed) {
     EXPECT_EQ(TestKit::errors(errors).size(), 1u);
 }
 
+TEST(GsmMeasuredCell, GsmVariantSignedValuesAndNotPresentTexts) {
+    RecordBuilder cell = RecordBuilder().hex("7C 00 01 2D AB FF 00 70 FE FF");
+    EXPECT_EQ(ieText<IeGsmMeasuredCell>(cell, 0),
+              "ARFCN: 124\nBand: (1) GSM band 900\nBSIC: (45) 5-5\nRxLev: (-85) -85 dBm\nRxQual: Not present\n"
+              "C1: Not present\nC2: -2\n");
+    EXPECT_EQ(ieCalls<IeGsmMeasuredCell>(cell, 0),
+              (std::vector<std::string>{"beginGroup(ARFCN,124)", "skipBits(16)", "endGroup()",
+                                        "addText(8,Band,(1) GSM band 900)", "beginGroup(BSIC,(45) 5-5)", "skipBits(8)",
+                                        "endGroup()", "addText(8,RxLev,(-85) -85 dBm)", "addText(8,RxQual,Not present)",
+                                        "addText(16,C1,Not present)", "addText(16,C2,-2)"}));
+    EXPECT_EQ(ieText<IeGsmMeasuredCell>(RecordBuilder().hex("FF FF 09 40 1E 07 70 00 00 70"), 0),
+              "ARFCN: ARFCN not present\nBand: (9) Reserved\nBSIC: Invalid\nRxLev: (30) 30 dBm\nRxQual: 7\n"
+              "C1: 112\nC2: Not present\n");
+}
+
+TEST(GsmMeasuredCell, GprsVariantSkipsAnOctetAndShowsC31C32) {
+    RecordBuilder cell = RecordBuilder().hex("7C 00 02 3F 80 99 FE FF 10 00");
+    for (int variant : {1, 7}) {
+        std::vector<std::string> calls = ieCalls<IeGsmMeasuredCell>(cell, variant);
+        ASSERT_EQ(calls.size(), 10u) << variant;
+        EXPECT_EQ(calls[7], "addText(8,RxLev,(-128) -128 dBm)");
+        EXPECT_EQ(calls[8], "addInt(16,-2,C31)");
+        EXPECT_EQ(calls[9], "addInt(16,16,C32)");
+    }
+}
+
+TEST(GsmScanEntry, RxLevIsUnsignedHere) {
+    EXPECT_EQ(ieText<IeGsmScanEntry>(RecordBuilder().hex("00 04 AB 40")),
+              "ARFCN: ARFCN not present\nRxLev: (171) 171 dBm\nBSIC: Invalid\n");
+    EXPECT_EQ(ieText<IeGsmScanEntry>(RecordBuilder().hex("FF 03 10 3F")), "ARFCN: 1023\nRxLev: (16) 16 dBm\nBSIC: (63) 7-7\n");
+}
+
+TEST(GsmCellInfo, RangeFaultsWarnAndKeepTheValue) {
+    const char* fields = "ARFCN: 1\nBand: (2) GSM band 1800\nBSIC: (0) 0-0\n";
+    struct {
+        const char* payload;
+        const char* shown;
+        std::vector<std::string> warnings;
+    } const cases[] = {
+        {"01 00 02 00 1F 3F 01 EE 12 34 AB CD", "MS_TXPWR_MAX_CCH: 31\nRXLEV_ACCESS_MIN: 63\nCELL_BAR_ACCESS: 1\n", {}},
+        {"01 00 02 00 20 3F 01 EE 12 34 AB CD", "MS_TXPWR_MAX_CCH: 32\nRXLEV_ACCESS_MIN: 63\nCELL_BAR_ACCESS: 1\n",
+         {"Range fault in field MS_TXPWR_MAX_CCH, value = 32, range = [0, 31], bitpos [32, 40]"}},
+        {"01 00 02 00 00 40 02 EE 12 34 AB CD", "MS_TXPWR_MAX_CCH: 0\nRXLEV_ACCESS_MIN: 64\nCELL_BAR_ACCESS: 2\n",
+         {"Range fault in field RXLEV_ACCESS_MIN, value = 64, range = [0, 63], bitpos [40, 48]",
+          "Range fault in field CELL_BAR_ACCESS, value = 2, range = [0, 1], bitpos [48, 56]"}},
+    };
+    for (const auto& c : cases) {
+        ErrorInfo errors;
+        EXPECT_EQ(ieText<IeGsmCellInfo>(RecordBuilder().hex(c.payload), errors),
+                  std::string(fields) + c.shown + "LAC: 4660\nCell_ID: 43981\n")
+            << c.payload;
+        EXPECT_EQ(TestKit::warnings(errors), c.warnings) << c.payload;
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@ DispatchRows coreNetworkRows();
 DispatchRows gsmModeReportRows();
 DispatchRows gprsModeReportRows();
 DispatchRows gsmMeasurementRows();
+DispatchRows gsmL1ControlRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
@@ -22,4 +23,4 @@ DispatchRows gsmMeasurementRows();
 
 #define MORVIK_MESSAGE_FAMILIES \
     emptyFamilyRows(), amrRows(), coreNetworkCsdRows(), coreNetworkRows(), gsmModeReportRows(), gprsModeReportRows(), \
-    gsmMeasurementRows(),
+    gsmMeasurementRows(), gsmL1ControlRows(),

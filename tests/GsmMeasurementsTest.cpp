@@ -10,18 +10,8 @@
 
 using namespace Morvik::Zibrel::GeneratedCode;
 using namespace GsmTestKit;
-using TestKit::Plugin;
 
 namespace {
-
-std::string decodeWithPlugin(const RecordBuilder& body, unsigned id, ErrorInfo& errors) {
-    Plugin plugin;
-    return plugin.decode(body.log(4156, id), errors);
-}
-std::string decodeWithPlugin(const RecordBuilder& body, unsigned id) {
-    ErrorInfo errors;
-    return decodeWithPlugin(body, id, errors);
-}
 
 TEST(CIAverage, TenLogOfSixteenthsWithATrailingBlank) {
     const struct {

@@ -127,4 +127,15 @@ std::vector<std::string> ieCalls(const RecordBuilder& record, Args... args) {
     return sink.calls;
 }
 
+// The text of the record through the plug-in, with the empty header (kind
+// 4156).
+inline std::string decodeWithPlugin(const RecordBuilder& body, unsigned id, ErrorInfo& errors) {
+    TestKit::Plugin plugin;
+    return plugin.decode(body.log(4156, id), errors);
+}
+inline std::string decodeWithPlugin(const RecordBuilder& body, unsigned id) {
+    ErrorInfo errors;
+    return decodeWithPlugin(body, id, errors);
+}
+
 }  // namespace GsmTestKit

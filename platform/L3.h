@@ -42,7 +42,8 @@ private:
     unsigned values_[N] = {};
 };
 
-#define MORVIK_L3_IE(Class, ...)                                                   \
+// Accessors: member functions (without commas) that name some of the fields.
+#define MORVIK_L3_IE_WITH(Class, Accessors, ...)                                   \
     class Class {                                                                  \
     public:                                                                        \
         static constexpr L3FieldLayout kLayout[] = {__VA_ARGS__};                  \
@@ -51,22 +52,37 @@ private:
         void decode(Runtime::DecodeData& d) { fields_.decode(d); }                 \
         void decodeText(Runtime::DecodeTextData& t) const { fields_.decodeText(t); } \
         unsigned value(std::size_t i) const { return fields_.value(i); }           \
+        Accessors                                                                  \
                                                                                    \
     private:                                                                       \
         L3Fields<kFields> fields_;                                                 \
     };
+#define MORVIK_L3_IE(Class, ...) MORVIK_L3_IE_WITH(Class, , __VA_ARGS__)
 
 // GSM layer-2 and layer-1 headers.
 MORVIK_L3_IE(IeLayer2Header_SACCH, {"Address field", 8}, {"Control field", 8}, {"Length indicator", 8})
-MORVIK_L3_IE(IeLayer2Header_CCCH, {"L2 pseudo length", 6}, {"Spare", 2})
-MORVIK_L3_IE(IeLayer2Header_BCCH, {"L2 pseudo length", 6}, {"Spare", 2})
-// LAPDm: address, control, then the length indicator (L 6 bits, M 1 bit, EL 1 bit).
-MORVIK_L3_IE(IeLayer2Header_SDCCH_FACCH, {"Address field", 8}, {"Control field", 8},
-             {"Length", 6}, {"More bit", 1}, {"Extension bit", 1})
+// The L2 pseudo length is what trace headers answer as the layer-3 length.
+MORVIK_L3_IE_WITH(IeLayer2Header_CCCH, unsigned pseudoLength() const { return value(0); },
+                  {"L2 pseudo length", 6}, {"Spare", 2})
+MORVIK_L3_IE_WITH(IeLayer2Header_BCCH, unsigned pseudoLength() const { return value(0); },
+                  {"L2 pseudo length", 6}, {"Spare", 2})
+// LAPDm: address, control, then the length indicator (L 6 bits, M 1 bit, EL 1
+// bit). Trace headers answer L, M and, as the layer-2 header's flag octet, the
+// address field (SAPI, C/R and EA bits).
+MORVIK_L3_IE_WITH(IeLayer2Header_SDCCH_FACCH,
+                  unsigned addressField() const { return value(0); }
+                  unsigned lengthL() const { return value(2); }
+                  unsigned moreBit() const { return value(3); },
+                  {"Address field", 8}, {"Control field", 8}, {"Length", 6}, {"More bit", 1},
+                  {"Extension bit", 1})
 MORVIK_L3_IE(IeLayer1SacchHeader, {"Power level", 8}, {"Timing advance", 8})
 MORVIK_L3_IE(IeGsmBsic_6bit, {"BSIC", 6})
 // 3GPP starting time: T1' 5 bits, T3 6 bits, T2 5 bits.
-MORVIK_L3_IE(IeStartingTime, {"T1'", 5}, {"T3", 6}, {"T2", 5})
+MORVIK_L3_IE_WITH(IeStartingTime,
+                  unsigned t1Prime() const { return value(0); }
+                  unsigned t3() const { return value(1); }
+                  unsigned t2() const { return value(2); },
+                  {"T1'", 5}, {"T3", 6}, {"T2", 5})
 MORVIK_L3_IE(IeMacHeaderUL, {"Payload type", 2}, {"Countdown value", 4}, {"SI", 1}, {"R", 1})
 MORVIK_L3_IE(IeMacHeaderDL, {"Payload type", 2}, {"RRBP", 2}, {"S/P", 1}, {"USF", 3})
 

@@ -1,0 +1,171 @@
+// The building blocks of the trace headers. Each block is a plain type held
+// by value (in a header object, another block or a message) with
+//   decode(d)          reads its fields from the current position,
+//   decodeText(t)      writes exactly the widths its layout passes to the sink,
+//   lookup(id, value)  answers the header values it stores, passing other ids
+//                      on to the block it contains.
+// Fields are stored as read; presence bytes are cleared at the start of decode.
+#pragma once
+
+#include <cstdint>
+
+#include "headers/HeaderIeId.h"
+#include "ie/IeSupport.h"
+#include "platform/L3.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+// The phone's hardware model and one unnamed bit.
+struct HwModelByte {
+    unsigned hwModel = 0;     // 7 bits
+    unsigned unnamedBit = 0;  // 1 bit
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const;
+};
+
+// The 16-bit product header prefix. No header shows it.
+struct MorvikHeader {
+    unsigned headerType = 0;  // 8 bits
+    HwModelByte hwModelByte;
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const { return hwModelByte.lookup(id, value); }
+};
+
+// The legacy common header: prefix (never shown) and trace code.
+struct NokiaCommonHeader {
+    MorvikHeader prefix;
+    unsigned traceCode = 0;  // 32 bits
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const;
+};
+
+// Id 3 from a legacy block's trace data length, else the common header's values.
+bool lengthOrCommonLookup(long id, unsigned& value, unsigned traceDataLength, const NokiaCommonHeader& common);
+
+struct NokiaWcdmaHeader {
+    NokiaCommonHeader common;
+    unsigned traceDataLength = 0;  // 16 bits
+    unsigned channelType = 0;      // 16 bits
+    unsigned bitLength = 0;        // 16 bits
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const;
+};
+
+struct NokiaGsmDlFlags {
+    unsigned unnamed3 = 0;
+    unsigned unnamed1 = 0;
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+};
+
+struct NokiaGsmUlFlags {
+    unsigned unnamed1 = 0;
+    unsigned unnamed3 = 0;
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+};
+
+// Legacy GSM downlink header (176 bits); the BSIC is read only for BSIC status 0.
+struct NokiaGsmDlHeader {
+    std::uint8_t bsicPresent = 0;
+    std::uint8_t bsicInvalidPresent = 0;
+    NokiaCommonHeader common;
+    unsigned traceDataLength = 0;  // 16 bits
+    unsigned unnamed8 = 0;
+    unsigned bsicStatus = 0;       // 2 bits
+    IeGsmBsic_6bit bsic;
+    IeEmpty bsicInvalid;
+    NokiaGsmDlFlags flags;
+    unsigned unnamed24 = 0;
+    unsigned channelNumber = 0;    // 16 bits
+    int unnamedSigned16 = 0;
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const;
+};
+
+// Legacy GSM uplink header (128 bits); nothing of it is shown, only accounted.
+struct NokiaGsmUlHeader {
+    NokiaCommonHeader common;
+    unsigned traceDataLength = 0;  // 16 bits
+    NokiaGsmUlFlags flags;
+    unsigned unnamed8 = 0;
+    unsigned unnamed16 = 0;
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const;
+};
+
+// Legacy RACH header (96 bits); reads the frame number of the body ahead.
+struct NokiaRachHeader {
+    NokiaCommonHeader common;
+    unsigned traceDataLength = 0;  // 16 bits
+    unsigned frameNumber = 0;      // 24 bits, read ahead
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const;
+};
+
+// Legacy PRACH header (96 bits); reads block type and frame number ahead.
+struct NokiaPrachHeader {
+    NokiaCommonHeader common;
+    unsigned traceDataLength = 0;  // 16 bits
+    unsigned blockType = 0;        // 8 bits, read ahead
+    unsigned frameNumber = 0;      // 24 bits, read ahead
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const;
+};
+
+struct NokiaLengthDirectionHeader {
+    NokiaCommonHeader common;
+    unsigned traceDataLength = 0;  // 16 bits
+    unsigned direction = 0;        // 8 bits
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const {
+        return lengthOrCommonLookup(id, value, traceDataLength, common);
+    }
+};
+
+// The V3 header: 48 bits, 80 with the timestamp.
+struct NokiaV3Header {
+    std::uint8_t timestampRead = 0;
+    unsigned entityId = 0;          // 8 bits
+    unsigned groupId = 0;           // 8 bits
+    unsigned traceId = 0;           // 8 bits
+    unsigned timestampPresent = 0;  // 8 bits; the timestamp follows only when 1
+    unsigned timestamp = 0;         // 32 bits
+    unsigned reserved16 = 0;        // 16 bits, read and kept
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const;
+};
+
+// The V3 header inside group "Nokia Header". Answers no value.
+struct NokiaV3HeaderGroup {
+    NokiaV3Header header;
+    void decode(DecodeData& d) { header.decode(d); }
+    void decodeText(DecodeTextData& t) const { showGroup(t, "Nokia Header", header); }
+};
+
+struct NokiaV3GsmL2Header {
+    NokiaV3Header header;
+    unsigned blockType = 0;         // 8 bits
+    unsigned subChannelNumber = 0;  // 3 bits
+    unsigned blockErrorFlag = 0;    // 1 bit
+    unsigned arfcn = 0;             // 16 bits, least significant octet first
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
+    bool lookup(long id, unsigned& value) const { return header.lookup(id, value); }
+};
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

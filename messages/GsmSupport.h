@@ -5,21 +5,18 @@
 
 #include <initializer_list>
 
+#include "headers/HeaderIeId.h"
 #include "messages/MessageShape.h"
 
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// Header value ids asked by these families.
-constexpr long kHeaderHwModel = 4;
-constexpr long kHeaderTraceCode = 6;
-
 // The header's trace code, 0 when it has none.
-inline unsigned traceCodeOf(MessageDecodeText& message) { return message.getIeUIntValue(kHeaderTraceCode, 0); }
+inline unsigned traceCodeOf(MessageDecodeText& message) { return message.getIeUIntValue(HeaderIeId::traceCode, 0); }
 
 // The header's hardware model, 0 when it has none.
-inline unsigned hwModelOf(MessageDecodeText& message) { return message.getIeUIntValue(kHeaderHwModel, 0); }
+inline unsigned hwModelOf(MessageDecodeText& message) { return message.getIeUIntValue(HeaderIeId::hwModel, 0); }
 
 inline bool isOneOf(unsigned value, std::initializer_list<unsigned> candidates) {
     for (unsigned candidate : candidates)

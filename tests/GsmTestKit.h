@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestKit.h"
+#include "headers/HeaderIeId.h"
 
 namespace GsmTestKit {
 
@@ -20,8 +21,8 @@ using TestKit::LogDecoderState;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
 
-constexpr long kHwModel = 4;
-constexpr long kTraceCode = 6;
+constexpr long kHwModel = Morvik::Zibrel::GeneratedCode::HeaderIeId::hwModel;
+constexpr long kTraceCode = Morvik::Zibrel::GeneratedCode::HeaderIeId::traceCode;
 
 // A trace header of `bits` bits (shown as one field when not empty) that
 // answers the given header values and no others.

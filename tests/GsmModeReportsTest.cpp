@@ -236,4 +236,29 @@ TEST(ChannelConfigReport, SpecialValuesAndTheHiddenTrailingOctet) {
               "addText(8,Channel type,(255) Invalid)");
 }
 
+// Two decodeText calls on one object over one record.
+template <class Msg>
+std::pair<std::string, std::string> writtenTwice(const RecordBuilder& record, MessageHeaderDecodeText* header) {
+    ErrorInfo errors;
+    auto log = record.log(4156, Msg::kId);
+    DecodeData d(log, errors);
+    Msg message(header);
+    TextHierFormatData first(Direction::Downlink), second(Direction::Downlink);
+    DecodeTextData t1(&first, &errors), t2(&second, &errors);
+    message.decodeText(d, t1, LogDecoderState());
+    message.decodeText(d, t2, LogDecoderState());
+    return {first.getText(), second.getText()};
+}
+
+TEST(GsmModeReports, DecodingTwiceOnOneObjectWritesTheSameText) {
+    TestHeader perTimeslot = traceCode(0x00030008);
+    auto power = writtenTwice<MsgNokiaTxPowerLevelInformation>(RecordBuilder().hex("01 02 03 04 05 06 07 08"),
+                                                               &perTimeslot);
+    EXPECT_EQ(power.first, power.second);
+    EXPECT_EQ(std::count(power.second.begin(), power.second.end(), '['), 8);
+    auto neighbours = writtenTwice<MsgNokiaServingNeighborInformation>(twoNeighbours().record(false), nullptr);
+    EXPECT_EQ(neighbours.first, kTwoNeighboursText);
+    EXPECT_EQ(neighbours.second, kTwoNeighboursText);
+}
+
 }  // namespace

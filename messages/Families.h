@@ -16,6 +16,10 @@ DispatchRows gsmRlcMacTraceRows();
 DispatchRows gsmCounterTraceRows();
 DispatchRows specialMessageRows();
 DispatchRows ftdRows();
+DispatchRows gsmModeReportRows();
+DispatchRows gprsModeReportRows();
+DispatchRows gsmMeasurementRows();
+DispatchRows gsmL1ControlRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
@@ -31,4 +35,8 @@ DispatchRows ftdRows();
     gsmCounterTraceRows(), \
     specialMessageRows(), \
     ftdRows(), \
+    gsmModeReportRows(), \
+    gprsModeReportRows(), \
+    gsmMeasurementRows(), \
+    gsmL1ControlRows(), \
     /* end */

@@ -73,26 +73,6 @@ bool NokiaWcdmaHeader::lookup(long id, unsigned& value) const {
     return lengthOrCommonLookup(id, value, traceDataLength, common);
 }
 
-void NokiaGsmDlFlags::decode(DecodeData& d) {
-    d.jumpBits(4);
-    unnamed3 = d.decodeUnsignedBits(3);
-    unnamed1 = d.decodeUnsignedBits(1);
-}
-void NokiaGsmDlFlags::decodeText(DecodeTextData& t) const {
-    t.skipBits(3);
-    t.skipBits(1);
-}
-
-void NokiaGsmUlFlags::decode(DecodeData& d) {
-    d.jumpBits(4);
-    unnamed1 = d.decodeUnsignedBits(1);
-    unnamed3 = d.decodeUnsignedBits(3);
-}
-void NokiaGsmUlFlags::decodeText(DecodeTextData& t) const {
-    t.skipBits(1);
-    t.skipBits(3);
-}
-
 void NokiaGsmDlHeader::decode(DecodeData& d) {
     bsicPresent = 0;
     bsicInvalidPresent = 0;

@@ -57,19 +57,25 @@ struct NokiaWcdmaHeader {
     bool lookup(long id, unsigned& value) const;
 };
 
-struct NokiaGsmDlFlags {
-    unsigned unnamed3 = 0;
-    unsigned unnamed1 = 0;
-    void decode(DecodeData& d);
-    void decodeText(DecodeTextData& t) const;
+// The flag octets of the legacy GSM headers: 4 spare bits, then two unnamed
+// fields of FirstBits and SecondBits bits.
+template <unsigned FirstBits, unsigned SecondBits>
+struct NokiaGsmFlags {
+    static_assert(FirstBits + SecondBits == 4, "one octet");
+    unsigned first = 0;
+    unsigned second = 0;
+    void decode(DecodeData& d) {
+        d.jumpBits(4);
+        first = d.decodeUnsignedBits(FirstBits);
+        second = d.decodeUnsignedBits(SecondBits);
+    }
+    void decodeText(DecodeTextData& t) const {
+        t.skipBits(FirstBits);
+        t.skipBits(SecondBits);
+    }
 };
-
-struct NokiaGsmUlFlags {
-    unsigned unnamed1 = 0;
-    unsigned unnamed3 = 0;
-    void decode(DecodeData& d);
-    void decodeText(DecodeTextData& t) const;
-};
+using NokiaGsmDlFlags = NokiaGsmFlags<3, 1>;
+using NokiaGsmUlFlags = NokiaGsmFlags<1, 3>;
 
 // Legacy GSM downlink header (176 bits); the BSIC is read only for BSIC status 0.
 struct NokiaGsmDlHeader {

@@ -97,7 +97,7 @@ struct HeaderThen {
     Tail tail;
     void decode(DecodeData& d) {
         head.decode(d);
-        if (MarksL3Start) d.markL3Start();
+        if constexpr (MarksL3Start) d.markL3Start();
         tail.decode(d);
     }
     void decodeText(DecodeTextData& t) const {

@@ -23,7 +23,7 @@ struct V3RrcFields {
 // V3 WCDMA RRC with the RRC message in group "l3h". Answers no value.
 template <class RrcIe>
 struct V3RrcLayout {
-    WithoutValues<V3RrcFields> fields;
+    V3RrcFields fields;
     RrcIe rrc;
     void decode(DecodeData& d) {
         fields.decode(d);

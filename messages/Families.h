@@ -16,6 +16,10 @@ DispatchRows gsmRlcMacTraceRows();
 DispatchRows gsmCounterTraceRows();
 DispatchRows specialMessageRows();
 DispatchRows ftdRows();
+DispatchRows gsmModeReportRows();
+DispatchRows gprsModeReportRows();
+DispatchRows gsmMeasurementRows();
+DispatchRows gsmL1ControlRows();
 DispatchRows wcdmaRrcRows();
 DispatchRows wcdmaRlcRows();
 DispatchRows wcdmaAmrRows();
@@ -38,6 +42,10 @@ DispatchRows wcdmaMeasurementEventRows();
     gsmCounterTraceRows(), \
     specialMessageRows(), \
     ftdRows(), \
+    gsmModeReportRows(), \
+    gprsModeReportRows(), \
+    gsmMeasurementRows(), \
+    gsmL1ControlRows(), \
     wcdmaRrcRows(), \
     wcdmaRlcRows(), \
     wcdmaAmrRows(), \

@@ -1,0 +1,221 @@
+// GSM/GPRS layer-1 control blocks and channel configuration traces: received
+// and sent control blocks, per-timeslot transmit power, timing advance,
+// dedicated channel configuration (two versions) and hopping parameters.
+#pragma once
+
+#include <cstdint>
+
+#include "ie/GsmIes.h"
+#include "ie/IeGeneric.h"
+#include "messages/GsmSupport.h"
+#include "platform/L3.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+// A control block that layer 1 received or sent: its type, channel and
+// carrier, then at most 184 bits of layer-2 header and octets.
+template <unsigned Id>
+class CtrlBlocksMessage : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = Id;
+    static constexpr unsigned kBlockTypes = 12;
+    static constexpr unsigned kBlockBits = 184;
+    explicit CtrlBlocksMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            for (std::uint8_t& present : blockPresent) present = 0;
+            blockType = d.decodeUnsignedBits(8);
+            errorsDetected = d.decodeUnsignedBits(1);
+            subChannel = d.decodeUnsignedBits(3);
+            d.jumpBits(4);
+            arfcn.decode(d);
+            IeLimit limit(d, kBlockBits);
+            if (blockType < kBlockTypes) blockPresent[blockType] = 1;
+            if (blockType == 0) bcch.decode(d);
+            if (blockType == 1) ccch.decode(d);
+            if (blockType == 2) sacch.decode(d);
+            data.decode(d, d.getNofBitsLeft() / 8);
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            showEnum(t, 8, "Block type", blockType, ctrlBlockTypeText);
+            t.addUInt(1, errorsDetected, "errorsDetected");
+            t.addUInt(3, subChannel, "subChannelNumber");
+            showGroup(t, "ARFCN", arfcn);
+            if (blockPresent[0] == 1) showGroup(t, "L2 Header", bcch);
+            if (blockPresent[1] == 1) showGroup(t, "L2 Header", ccch);
+            if (blockPresent[2] == 1) showGroup(t, "L2 Header", sacch);
+            showGroup(t, "Data string", data);
+        });
+    }
+
+private:
+    std::uint8_t blockPresent[kBlockTypes] = {};
+    unsigned blockType = 0;
+    unsigned errorsDetected = 0;
+    unsigned subChannel = 0;
+    IeArfcnLe16 arfcn;
+    IeHexDataString data;
+    IeLayer2Header_BCCH bcch;
+    IeLayer2Header_CCCH ccch;
+    IeLayer2Header_SACCH sacch;
+};
+
+using MsgNokiaGsmSlashGprsL1RecvCtrlBlocks = CtrlBlocksMessage<0x9512>;
+using MsgNokiaGsmSlashGprsL1SentCtrlBlocks = CtrlBlocksMessage<0x9513>;
+
+class MsgNokiaGsmSlashGprsTxPowerLevel : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x951A;
+    explicit MsgNokiaGsmSlashGprsTxPowerLevel(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            decodeRepeated(d, timeslots, fixedNumber(), [&d](TimeslotPower& p) {
+                p.timeslot = readChecked(d, 8, "Timeslot_number", 0, 7);
+                p.level = d.decodeUnsignedBits(8);
+            });
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            showArray(t, "timeSlotArray", timeslots, [&t](const TimeslotPower& p, int) {
+                t.addUInt(8, p.timeslot, "Timeslot_number");
+                showSpecial(t, 8, "Tx power level", p.level, 255, "Timeslot not allocated", "%d");
+            });
+        });
+    }
+
+private:
+    struct TimeslotPower {
+        unsigned timeslot = 0;
+        unsigned level = 0;
+    };
+    Repeated<TimeslotPower, 8> timeslots;
+};
+
+class MsgNokiaGsmTaValue : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x951B;
+    explicit MsgNokiaGsmTaValue(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            d.jumpBits(8);
+            timingAdvance = d.decodeUnsignedBits(8);
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            showSpecial(t, 8, "Timing advance", timingAdvance, 255, "Not defined", "%d");
+        });
+    }
+
+private:
+    unsigned timingAdvance = 0;
+};
+
+class MsgNokiaGsmChannelConfig : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x951C;
+    explicit MsgNokiaGsmChannelConfig(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            carrier.decode(d);
+            channelType = d.decodeUnsignedBits(8);
+            rxTimeslots.decode(d);
+            d.jumpBits(8);
+            txTimeslots.decode(d);
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            carrier.decodeText(t);
+            showEnum(t, 8, "Channel type", channelType, gsmChannelTypeText);
+            showGroup(t, "RxTnBitmap", rxTimeslots);
+            showGroup(t, "TxTnBitmap", txTimeslots);
+        });
+    }
+
+private:
+    GsmCarrier carrier;
+    unsigned channelType = 0;
+    IeTimeslotInUseArray rxTimeslots;
+    IeTimeslotInUseArray txTimeslots;
+};
+
+class MsgNokiaGsmChannelConfigV2 : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x9521;
+    explicit MsgNokiaGsmChannelConfigV2(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            bcchCarrier.decode(d);
+            tchCarrier.decode(d);
+            channelType = d.decodeUnsignedBits(8);
+            channelMode = d.decodeUnsignedBits(8);
+            rxTimeslots.decode(d);
+            txTimeslots.decode(d);
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            bcchCarrier.decodeText(t, "BCCH band");
+            tchCarrier.decodeText(t, "TCH band");
+            showEnum(t, 8, "Channel type", channelType, gsmChannelTypeV2Text);
+            showEnum(t, 8, "Channel mode", channelMode, channelModeText);
+            showGroup(t, "RxTnBitmap", rxTimeslots);
+            showGroup(t, "TxTnBitmap", txTimeslots);
+        });
+    }
+
+private:
+    GsmCarrier bcchCarrier;
+    GsmCarrier tchCarrier;
+    unsigned channelType = 0;
+    unsigned channelMode = 0;
+    IeTimeslotInUseArray rxTimeslots;
+    IeTimeslotInUseArray txTimeslots;
+};
+
+class MsgNokiaGsmHoppingParameters : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x951D;
+    explicit MsgNokiaGsmHoppingParameters(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            band = d.decodeUnsignedBits(8);
+            maio = readChecked(d, 8, "MAIO", 0, 63);
+            hsn = readChecked(d, 8, "HSN", 0, 63);
+            carrierCount = readChecked(d, 8, "NR_of_carriers", 0, 64);
+            decodeRepeated(d, carriers, counted(carrierCount));
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            showEnum(t, 8, "Hopping band type", band, gsmBandText);
+            t.addUInt(8, maio, "MAIO");
+            t.addUInt(8, hsn, "HSN");
+            t.addUInt(8, carrierCount, "NR_of_carriers");
+            showArrayOfGroups(t, "NR_of_carriers_ARRAY", "ARFCN", carriers);
+        });
+    }
+
+private:
+    unsigned band = 0;
+    unsigned maio = 0;
+    unsigned hsn = 0;
+    unsigned carrierCount = 0;
+    Repeated<IeArfcnLe16, 64> carriers;
+};
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,157 @@
+// GSM, GPRS and WCDMA measurement and cell information traces: C/I, measured
+// serving and neighbour cells, a WCDMA cell seen from GSM, cell parameters,
+// adjacent-channel signal strengths and band scan results.
+#pragma once
+
+#include <cstdint>
+
+#include "ie/GsmIes.h"
+#include "messages/GsmSupport.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+// The value text of an averaged C/I in units of 1/16: 10 log10 of it in dB.
+const char* carrierToInterferenceText(ValueText& buf, int raw);
+
+class MsgNokiaCIAverage : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x9503;
+    explicit MsgNokiaCIAverage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] { ci = static_cast<std::int16_t>(d.decodeSignedBits(16)); });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            ValueText buf;
+            t.addText(16, "C/I", carrierToInterferenceText(buf, ci));
+        });
+    }
+
+private:
+    std::int16_t ci = 0;
+};
+
+class MsgNokiaGsmMeasurements : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x9514;
+    explicit MsgNokiaGsmMeasurements(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            serving.decode(d, 0);
+            neighbourCount = readCheckedLe16(d, "Number_of_neighbors", 0, 64);
+            decodeRepeated(d, neighbours, counted(neighbourCount), [&d](IeGsmMeasuredCell& n) { n.decode(d, 0); });
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            showGroup(t, "ServingCellMeasurementData", serving);
+            t.addUInt(16, neighbourCount, "Number of neighbors");
+            showArray(t, "Neighbors", neighbours);
+        });
+    }
+
+private:
+    IeGsmMeasuredCell serving;
+    unsigned neighbourCount = 0;
+    Repeated<IeGsmMeasuredCell, 64> neighbours;
+};
+
+// A measured cell of the GPRS variant (C31, C32).
+struct GprsMeasuredCell {
+    IeGsmMeasuredCell cell;
+    void decode(DecodeData& d) { cell.decode(d, 1); }
+    int decodeText(DecodeTextData& t) const { return cell.decodeText(t); }
+};
+
+inline constexpr char kServingCellMeasurementData[] = "ServingCellMeasurementData";
+inline constexpr char kGsmServingCellInfo[] = "GsmServingCellInfo";
+inline constexpr char kGsmNeighborCellInfo[] = "GsmNeighborCellInfo";
+
+// Both GPRS reports show their cell under the serving-cell label.
+using MsgNokiaGprsMeasurements = OneIeReport<0x9515, GprsMeasuredCell, kServingCellMeasurementData>;
+using MsgNokiaGprsNeighborMeasurements = OneIeReport<0x9516, GprsMeasuredCell, kServingCellMeasurementData>;
+using MsgNokiaGsmServingCellInfo = OneIeReport<0x9518, IeGsmCellInfo, kGsmServingCellInfo>;
+using MsgNokiaGsmNeighborCellInfo = OneIeReport<0x9519, IeGsmCellInfo, kGsmNeighborCellInfo>;
+
+class MsgNokiaWcdmaMeasurements : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x9517;
+    explicit MsgNokiaWcdmaMeasurements(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            arfcn.decode(d);
+            psc = readCheckedLe16(d, "PSC", 0, 511);
+            rssi = d.decodeUnsignedBits(8);
+            rscp = d.decodeUnsignedBits(8);
+            d.jumpBits(8);
+            ecNo = d.decodeUnsignedBits(8);
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            showGroup(t, "ARFCN", arfcn);
+            t.addUInt(16, psc, "PSC");
+            t.addUInt(8, rssi, "UARFCN_RSSI");
+            t.addUInt(8, rscp, "RSCP");
+            t.addUInt(8, ecNo, "ECNO");
+        });
+    }
+
+private:
+    IeArfcnLe16 arfcn;
+    unsigned psc = 0;
+    unsigned rssi = 0;
+    unsigned rscp = 0;
+    unsigned ecNo = 0;
+};
+
+class MsgNokiaGsmAdjacentChannelMeasurements : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x951E;
+    static constexpr std::size_t kStrengths = 5;
+    explicit MsgNokiaGsmAdjacentChannelMeasurements(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&);
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s);
+
+private:
+    unsigned servingChannel = 0;
+    unsigned servingChannelType = 0;
+    unsigned servingBand = 0;
+    IeGsmSignalStrength strengths[kStrengths];
+    unsigned reservedByte = 0;
+};
+
+class MsgNokiaGsmScanResult : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x951F;
+    explicit MsgNokiaGsmScanResult(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            band = d.decodeUnsignedBits(8);
+            resultCount = d.decodeUnsignedBits(8);
+            decodeRepeated(d, results, counted(resultCount));
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            t.addUInt(8, band, "band");
+            t.addUInt(8, resultCount, "NrOfResults");
+            showArrayOfGroups(t, "ScannedCarrierData_ARRAY", "data", results);
+        });
+    }
+
+private:
+    unsigned band = 0;
+    unsigned resultCount = 0;
+    Repeated<IeGsmScanEntry, 256> results;
+};
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,233 @@
+// GSM cell and radio mode reports: serving and neighbour cell parameters, DSF,
+// radio link timeout, transmit power, timing advance, measured cells, channel
+// configuration, registration status and lost traces.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ie/GsmIes.h"
+#include "messages/GsmSupport.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+// True for the trace codes whose Serving+Neighbor Report has every 16-bit
+// field little-endian.
+bool isLittleEndianTraceCode(unsigned traceCode);
+
+// "%d (%04Xh)": an area code or cell identity in decimal and hexadecimal.
+void showIdentity(DecodeTextData& t, const char* label, unsigned value);
+// A BSIC octet: 98 "Invalid BSIC", else NCC-BCC.
+void showBsicOctet(DecodeTextData& t, unsigned value);
+// C1 or C2: 0x7000 "Invalid", else the signed value.
+void showPathLossCriterion(DecodeTextData& t, const char* label, int value);
+
+// The cell parameters that Serving Cell Report and Neighbor Cell Report share.
+struct CellAccessParameters {
+    unsigned txPowerMaxCch = 0;
+    unsigned rxLevAccessMin = 0;
+    unsigned cellBarAccess = 0;
+
+    void decode(DecodeData& d) {
+        txPowerMaxCch = d.decodeUnsignedBits(8);
+        rxLevAccessMin = d.decodeUnsignedBits(8);
+        cellBarAccess = d.decodeUnsignedBits(8);
+        d.jumpBits(8);
+    }
+    void decodeText(DecodeTextData& t) const {
+        t.addUInt(8, txPowerMaxCch, "MS Txpower Max CCH");
+        t.addUInt(8, rxLevAccessMin, "Rxlev Access Min");
+        t.addUInt(8, cellBarAccess, "Cell bar access");
+    }
+};
+
+// Location area code and cell identity.
+struct CellIdentity {
+    unsigned lac = 0;
+    unsigned cellId = 0;
+
+    void decode(DecodeData& d, bool littleEndian) {
+        lac = readUnsigned(d, 16, littleEndian);
+        cellId = readUnsigned(d, 16, littleEndian);
+    }
+    void decodeText(DecodeTextData& t) const {
+        showIdentity(t, "Location area code", lac);
+        showIdentity(t, "Cell identity", cellId);
+    }
+};
+
+class MsgNokiaServingCellInformation : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x8300;
+    explicit MsgNokiaServingCellInformation(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            form.clear();
+            bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00780007, 0x00790007, 0x00030004}));
+            access.decode(d);
+            identity.decode(d, le);
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            access.decodeText(t);
+            identity.decodeText(t);
+        });
+    }
+
+private:
+    OctetOrderForm form;
+    CellAccessParameters access;
+    CellIdentity identity;
+};
+
+class MsgNokiaNeighborCellInformation : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x8301;
+    explicit MsgNokiaNeighborCellInformation(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            form.clear();
+            bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00780000, 0x00790000, 0x00030005}));
+            carrier = readUnsigned(d, 16, le);
+            access.decode(d);
+            identity.decode(d, le);
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            t.addUInt(16, carrier, "Carrier (ARFCN)");
+            access.decodeText(t);
+            identity.decodeText(t);
+        });
+    }
+
+private:
+    OctetOrderForm form;
+    unsigned carrier = 0;
+    CellAccessParameters access;
+    CellIdentity identity;
+};
+
+void showDsfValue(DecodeTextData& t, unsigned value);
+void showRadioLinkTimeout(DecodeTextData& t, unsigned value);
+void showTimingAdvanceValue(DecodeTextData& t, unsigned value);
+void showRegistrationStatus(DecodeTextData& t, unsigned value);
+void showTracesLost(DecodeTextData& t, unsigned value);
+
+using MsgNokiaDsfInformation = OneFieldReport<0x8302, 8, showDsfValue>;
+using MsgNokiaRltInformation = OneFieldReport<0x8303, 8, showRadioLinkTimeout>;
+using MsgNokiaTimingAdvanceInformation = OneFieldReport<0x8305, 8, showTimingAdvanceValue>;
+using MsgNokiaMobileRegistrationStatus = OneFieldReport<0x830D, 8, showRegistrationStatus>;
+using MsgNokiaTraceOverflow = OneFieldReport<0x830E, 32, showTracesLost>;
+
+class MsgNokiaTxPowerLevelInformation : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x8304;
+    explicit MsgNokiaTxPowerLevelInformation(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            perTimeslotForm = singleForm = 0;
+            if (traceCodeOf(*this) == 0x00030008) {
+                perTimeslotForm = 1;
+                decodeRepeated(d, perTimeslot, fixedNumber());
+            } else {
+                singleForm = 1;
+                single.decode(d);
+            }
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            if (perTimeslotForm == 1) showArray(t, "Values per timeslot", perTimeslot);
+            if (singleForm == 1) single.decodeText(t);
+        });
+    }
+
+private:
+    std::uint8_t perTimeslotForm = 0;
+    std::uint8_t singleForm = 0;
+    Repeated<IeTxPowerValue, 8> perTimeslot;
+    IeTxPowerValue single;
+};
+
+class MsgNokiaServingNeighborInformation : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x8306;
+    static constexpr unsigned kSlots = 6;
+    explicit MsgNokiaServingNeighborInformation(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&);
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s);
+
+private:
+    struct Neighbour {
+        unsigned bsic = 0;
+        unsigned rxLev = 0;
+        unsigned arfcn = 0;
+        int c1 = 0;
+        int c2 = 0;
+    };
+    // Runs fn on the slots in order while no error is flagged.
+    template <class Fn>
+    void forEachSlot(DecodeData& d, Fn fn) {
+        for (unsigned i = 0; i < kSlots && !d.isError(); ++i) fn(neighbours[i]);
+    }
+
+    unsigned servingRxQual = 0;
+    unsigned servingRxLev = 0;
+    unsigned neighbourCount = 0;
+    std::array<Neighbour, kSlots> neighbours{};
+    int servingC1 = 0;
+    int servingC2 = 0;
+    unsigned neighboursToPrint = 0;
+};
+
+class MsgNokiaChannelConfigurationInformation : public MessageDecodeText {
+public:
+    static constexpr unsigned kId = 0x8307;
+    explicit MsgNokiaChannelConfigurationInformation(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
+    bool decode(DecodeData& d, const LogDecoderState&) {
+        return decodeMessage(*this, d, [&] {
+            form.clear();
+            bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00780001, 0x00790001, 0x0003000B}));
+            arfcn = readUnsigned(d, 16, le);
+            channelType = d.decodeUnsignedBits(8);
+            bsic = d.decodeUnsignedBits(8);
+            timeslot = d.decodeUnsignedBits(8);
+            hopping = d.decodeUnsignedBits(8);
+            maio = d.decodeUnsignedBits(8);
+            trailing = d.decodeUnsignedBits(8);
+        });
+    }
+    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
+        decode(d, s);
+        return writeMessage(*this, kId, t, [&] {
+            t.addUInt(16, arfcn, "ARFCN");
+            showEnum(t, 8, "Channel type", channelType, channelConfigReportChannelTypeText);
+            showBsicOctet(t, bsic);
+            t.addUInt(8, timeslot, "Timeslot");
+            t.addText(8, "Frequency hopping", hopping == 0 ? " NOT used" : " used");
+            showSpecial(t, 8, "MAIO", maio, 99, "Invalid MAIO", "%d");
+            t.skipBits(8);
+        });
+    }
+
+private:
+    OctetOrderForm form;
+    unsigned arfcn = 0;
+    unsigned channelType = 0;
+    unsigned bsic = 0;
+    unsigned timeslot = 0;
+    unsigned hopping = 0;
+    unsigned maio = 0;
+    unsigned trailing = 0;
+};
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

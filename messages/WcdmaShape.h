@@ -36,7 +36,8 @@ using OctetList = Repeated<std::uint8_t, Capacity>;
 
 template <std::size_t Capacity>
 void decodeOctets(DecodeData& d, OctetList<Capacity>& octets) {
-    decodeRepeated(d, octets, untilEnd(8), [&d](std::uint8_t& o) { o = static_cast<std::uint8_t>(d.decodeUnsignedBits(8)); });
+    decodeRepeated(d, octets, untilEnd(8),
+                   [&d](std::uint8_t& o) { o = static_cast<std::uint8_t>(d.decodeUnsignedBits(8)); });
 }
 
 // A label and the value names of an enumerated field, as a type that bodies

@@ -20,6 +20,13 @@ DispatchRows gsmModeReportRows();
 DispatchRows gprsModeReportRows();
 DispatchRows gsmMeasurementRows();
 DispatchRows gsmL1ControlRows();
+DispatchRows wcdmaRrcRows();
+DispatchRows wcdmaRlcRows();
+DispatchRows wcdmaAmrRows();
+DispatchRows wcdmaHspaRows();
+DispatchRows wcdmaChannelStatusRows();
+DispatchRows wcdmaMeasurementRows();
+DispatchRows wcdmaMeasurementEventRows();
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
@@ -39,4 +46,11 @@ DispatchRows gsmL1ControlRows();
     gprsModeReportRows(), \
     gsmMeasurementRows(), \
     gsmL1ControlRows(), \
+    wcdmaRrcRows(), \
+    wcdmaRlcRows(), \
+    wcdmaAmrRows(), \
+    wcdmaHspaRows(), \
+    wcdmaChannelStatusRows(), \
+    wcdmaMeasurementRows(), \
+    wcdmaMeasurementEventRows(), \
     /* end */

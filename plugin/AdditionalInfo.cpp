@@ -1,13 +1,35 @@
 #include "plugin/AdditionalInfo.h"
 
+#include "messages/WcdmaRrc.h"
+
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-std::string nokiaAdditionalInfo(const Runtime::Log& log, Runtime::MessageHeaderDecodeText*,
-                                const Runtime::LogDecoderState&, Runtime::ErrorInfo& errorInfo) {
+namespace {
+
+// Decodes the carrier on the stack; names its container only after a clean
+// decode.
+template <class Carrier>
+std::string carrierTag(MessageHeaderDecodeText* header, DecodeData& d, const LogDecoderState& state) {
+    Carrier message(header);
+    if (!message.decode(d, state)) return "";
+    if (message.handoverCommandPresent()) return "HO G2U";
+    if (message.capabilityInfoPresent()) return "RA Cap";
+    if (message.interRatInfoPresent()) return "IHO Info";
+    return "Unknown Block";
+}
+
+}  // namespace
+
+std::string nokiaAdditionalInfo(const Runtime::Log& log, Runtime::MessageHeaderDecodeText* header,
+                                const Runtime::LogDecoderState& state, Runtime::ErrorInfo& errorInfo) {
     std::string text;
-    Runtime::DecodeData decodeData(log, errorInfo);
+    DecodeData decodeData(log, errorInfo);
+    const unsigned id = log.getMessageId();
+    if (id == MsgNokiaWcdmaRrcReport::kId) text = carrierTag<MsgNokiaWcdmaRrcReport>(header, decodeData, state);
+    if (id == MsgNokiaWcdmaRrcPeerMessage::kId)
+        text = carrierTag<MsgNokiaWcdmaRrcPeerMessage>(header, decodeData, state);
     if (decodeData.isError()) return "Error in Message";
     return text;
 }

@@ -1,0 +1,183 @@
+// WCDMA measurement events, in two formats: the measurement type chooses the
+// branch that reads the event's cells or transport channels.
+#include <tuple>
+#include <utility>
+
+#include "ie/WcdmaIes.h"
+#include "messages/Families.h"
+#include "messages/WcdmaShape.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+namespace {
+
+// The entries of an event, as the array "Event_count_ARRAY".
+template <class Entry, std::size_t Capacity>
+struct EventEntries {
+    Repeated<Entry, Capacity> entries;
+    void decode(DecodeData& d, unsigned eventCount) { decodeRepeated(d, entries, counted(eventCount)); }
+    void decodeText(DecodeTextData& t) const { showArrayOfGroups(t, "Event_count_ARRAY", "eventInfo", entries); }
+};
+
+// An entry of the UE-positioning type: 32 bits jumped over, shown as an empty
+// item. Jumping flags nothing, so these are counted up to the event count
+// whether or not the record holds them.
+struct SkippedEntry {
+    void decode(DecodeData& d) { d.jumpBits(32); }
+};
+
+template <std::size_t Capacity>
+struct SkippedEntries {
+    Repeated<SkippedEntry, Capacity> entries;
+    void decode(DecodeData& d, unsigned eventCount) { decodeRepeated(d, entries, counted(eventCount)); }
+    void decodeText(DecodeTextData& t) const {
+        showArray(t, "Event_count_ARRAY", entries, [](const SkippedEntry&, int) {});
+    }
+};
+
+// First format: a 16-bit event id shown under the branch's own label, then
+// the entries.
+template <class Entry, class Event>
+struct EventBranch {
+    unsigned eventId = 0;
+    EventEntries<Entry, 65536> entries;
+    void decode(DecodeData& d, unsigned eventCount) {
+        eventId = d.decodeUnsignedBits(16);
+        entries.decode(d, eventCount);
+    }
+    void decodeText(DecodeTextData& t) const {
+        showEnum(t, 16, Event::label, eventId, Event::names);
+        entries.decodeText(t);
+    }
+};
+
+struct UePositioningBranch {
+    SkippedEntries<65536> entries;
+    void decode(DecodeData& d, unsigned eventCount) {
+        d.jumpBits(16);
+        entries.decode(d, eventCount);
+    }
+    void decodeText(DecodeTextData& t) const { entries.decodeText(t); }
+};
+
+MORVIK_ENUM_FIELD(IntraFreqEvent, "Intra Freq Measurement Event", intraFreqMeasurementEventText)
+MORVIK_ENUM_FIELD(InterFreqEvent, "Inter Freq Measurement Event", interFreqMeasurementEventText)
+MORVIK_ENUM_FIELD(InterRatEvent, "Inter RAT Measurement Event", interRatMeasurementEventText)
+MORVIK_ENUM_FIELD(TvmEvent, "TVM Measurement Event", tvmMeasurementEventText)
+MORVIK_ENUM_FIELD(QualityEvent, "Quality Measurement Event", qualityMeasurementEventText)
+MORVIK_ENUM_FIELD(UeInternalEvent, "UE Internal Measurement Event", ueInternalMeasurementEventText)
+
+// Calls f with element index of the tuple.
+template <class Tuple, class F, std::size_t... I>
+void withElement(Tuple& tuple, unsigned index, F& f, std::index_sequence<I...>) {
+    ((index == I ? f(std::get<I>(tuple)) : void()), ...);
+}
+
+// The branches chosen by the measurement type (branch i for type i), each with
+// its presence flag; a type beyond the last branch chooses none.
+template <class... Branches>
+struct EventBranches {
+    static constexpr unsigned kCount = sizeof...(Branches);
+    std::uint8_t present[kCount] = {};
+    std::tuple<Branches...> branches;
+
+    void clear() {
+        for (std::uint8_t& p : present) p = 0;
+    }
+    void decode(DecodeData& d, unsigned measurementType, unsigned eventCount) {
+        if (measurementType >= kCount) return;
+        present[measurementType] = 1;
+        auto decodeBranch = [&](auto& branch) { branch.decode(d, eventCount); };
+        withElement(branches, measurementType, decodeBranch, std::index_sequence_for<Branches...>());
+    }
+    void decodeText(DecodeTextData& t) const {
+        auto showBranch = [&](const auto& branch) { branch.decodeText(t); };
+        for (unsigned i = 0; i < kCount; ++i)
+            if (present[i] == 1) withElement(branches, i, showBranch, std::index_sequence_for<Branches...>());
+    }
+};
+
+struct MeasurementEventsBody {
+    unsigned eventCount = 0, measurementId = 0, measurementType = 0;
+    EventBranches<EventBranch<IeWcdmaCellScramblingCode, IntraFreqEvent>,
+                  EventBranch<IeWcdmaCellScramblingCode, InterFreqEvent>,
+                  EventBranch<IeGsmCellBsicArfcn, InterRatEvent>,
+                  UePositioningBranch,
+                  EventBranch<IeTrchTypeAndId, TvmEvent>,
+                  EventBranch<IeTrchId, QualityEvent>,
+                  EventBranch<IeWcdmaCellScramblingCode, UeInternalEvent>>
+        branches;
+
+    void decode(DecodeData& d, MessageDecodeText&) {
+        branches.clear();
+        eventCount = d.decodeUnsignedBits(16);
+        measurementId = d.decodeUnsignedBits(16);
+        measurementType = d.decodeUnsignedBits(16);
+        branches.decode(d, measurementType, eventCount);
+    }
+    void decodeText(DecodeTextData& t) const {
+        t.addUInt(16, eventCount, "Measurement Event Count");
+        t.addUInt(16, measurementId, "Measurement ID");
+        showEnum(t, 16, "Measurement Type", measurementType, measurementTypeText);
+        branches.decodeText(t);
+    }
+};
+
+// Second format: its own numbering of the types; type names come from the
+// first format's table under the type of the same kind.
+constexpr unsigned kV2Types = 7;
+const unsigned kV2TypeAsV1Type[kV2Types] = {0, 1, 2, 4, 5, 6, 3};
+const ValueNameFn kV2EventNames[kV2Types] = {
+    intraFreqMeasurementEventText, interFreqMeasurementEventText, interRatMeasurementEventText,
+    tvmMeasurementEventText,       qualityMeasurementEventText,   ueInternalMeasurementEventText,
+    nullptr,
+};
+
+struct MeasurementEventsV2Body {
+    unsigned measurementId = 0, measurementType = 0, eventInformation = 0, eventCount = 0;
+    EventBranches<EventEntries<IeWcdmaCellScramblingCode, 32>,
+                  EventEntries<IeWcdmaCellScramblingCode, 32>,
+                  EventEntries<IeGsmCellBsicArfcn, 32>,
+                  EventEntries<IeTrchTypeAndId, 32>,
+                  EventEntries<IeTrchId, 32>,
+                  EventEntries<IeWcdmaCellRxTxTimeDifference, 32>,
+                  SkippedEntries<32>>
+        branches;
+
+    void decode(DecodeData& d, MessageDecodeText&) {
+        branches.clear();
+        measurementId = readChecked(d, 8, "measId", 1, 16);
+        measurementType = d.decodeUnsignedBits(8);
+        eventInformation = d.decodeUnsignedBits(8);
+        eventCount = readChecked(d, 8, "eventCount", 0, 32);
+        branches.decode(d, measurementType, eventCount);
+    }
+    void decodeText(DecodeTextData& t) const {
+        const bool known = measurementType < kV2Types;
+        t.addUInt(8, measurementId, "Measurement ID");
+        showFormat(t, 8, "Measurement Type", "(%d) %s", static_cast<int>(measurementType),
+                   measurementTypeText(known ? kV2TypeAsV1Type[measurementType] : measurementType));
+        const ValueNameFn events = known ? kV2EventNames[measurementType] : nullptr;
+        t.addText(8, "Event information", events ? events(eventInformation) : "");
+        t.addUInt(8, eventCount, "Measurement Event Count");
+        branches.decodeText(t);
+    }
+};
+
+using MsgNokiaWcdmaMeasurementEvents = BodyMessage<0x9596, MeasurementEventsBody>;
+using MsgNokiaWcdmaMeasurementEventsV2 = BodyMessage<0x95A4, MeasurementEventsV2Body>;
+
+const DispatchRow kRows[] = {
+    dispatchRow<MsgNokiaWcdmaMeasurementEvents>(),
+    dispatchRow<MsgNokiaWcdmaMeasurementEventsV2>(),
+};
+
+}  // namespace
+
+DispatchRows wcdmaMeasurementEventRows() { return dispatchRows(kRows); }
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -1,0 +1,217 @@
+// WCDMA RLC messages: PDUs with their octets, SRB and URB control messages,
+// throughput per radio bearer and the link error.
+#pragma once
+
+#include "ie/WcdmaIes.h"
+#include "messages/WcdmaShape.h"
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+// "%02X " per octet, each piece only while the text stays below 255
+// characters.
+template <class Octets>
+void hexPreview(ValueText& text, const Octets& octets) {
+    for (std::uint8_t octet : octets) {
+        char piece[8];
+        std::snprintf(piece, sizeof piece, "%02X ", octet);
+        appendPiece(text, piece);
+    }
+}
+
+struct RlcMessageBody {
+    unsigned mode = 0, direction = 0, radioBearerId = 0, liType = 0, pduLengthBits = 0;
+    OctetList<1024> pdu;
+
+    void decode(DecodeData& d, MessageDecodeText&) {
+        d.jumpBits(64);
+        mode = d.decodeUnsignedBits(8);
+        direction = d.decodeUnsignedBits(8);
+        radioBearerId = d.decodeUnsignedBits(8);
+        liType = d.decodeUnsignedBits(8);
+        d.jumpBits(8);
+        pduLengthBits = d.decodeUnsignedBitsLittleEndian(32);
+        IeLimit limit(d, pduLengthBits);
+        decodeOctets(d, pdu);
+    }
+    void decodeText(DecodeTextData& t) const {
+        showEnum(t, 8, "mode", mode, wcdmaRlcMessageModeText);
+        showEnum(t, 8, "direction", direction, gprsDirectionText);
+        t.addUInt(8, radioBearerId, "Radio bearer ID");
+        t.addUInt(8, liType, "LI_type");
+        t.addUInt(32, pduLengthBits, "PDU length (bits)");
+        ValueText hex;
+        hexPreview(hex, pdu);
+        t.beginArray("PDU data", hex.c_str());
+        for (int i = 0; i < static_cast<int>(pdu.size()); ++i) {
+            t.beginArrayItem(i, "");
+            t.skipBits(8);
+            t.endArrayItem(i);
+        }
+        t.endArray();
+    }
+};
+
+// The leading fields of the short, extended, SRB and URB messages.
+struct RlcBearerHead {
+    unsigned mode = 0, direction = 0, radioBearerId = 0;
+    void decode(DecodeData& d) {
+        mode = d.decodeUnsignedBits(8);
+        direction = d.decodeUnsignedBits(8);
+        radioBearerId = d.decodeUnsignedBits(8);
+    }
+    void decodeText(DecodeTextData& t) const {
+        showEnum(t, 8, "Mode", mode, wcdmaRlcModeText);
+        showEnum(t, 8, "Direction", direction, wcdmaRlcDirectionText);
+        t.addUInt(8, radioBearerId, "Radio Bearer ID");
+    }
+};
+
+// Short and extended messages.
+struct RlcMessageShortBody {
+    RlcBearerHead head;
+    unsigned liLength = 0, messageLength = 0;
+    OctetList<2048> content;
+
+    void decode(DecodeData& d, MessageDecodeText&) {
+        head.decode(d);
+        liLength = d.decodeUnsignedBits(8);
+        messageLength = d.decodeUnsignedBits(32);
+        IeLimit limit(d, static_cast<std::uint32_t>(messageLength * 8u));
+        decodeOctets(d, content);
+    }
+    void decodeText(DecodeTextData& t) const {
+        head.decodeText(t);
+        t.addUInt(8, liLength, "Length Indicator Length");
+        t.addUInt(32, messageLength, "RLC Message Length");
+        showArray(t, "RlcMsgContent", content, [&t](std::uint8_t o, int) { t.addUInt(8, o, "data"); });
+    }
+};
+
+// SRB and URB control messages; LengthLabel names the length field.
+template <class LengthLabel>
+struct RlcControlBody {
+    RlcBearerHead head;
+    unsigned liType = 0, messageLength = 0;
+    IeBearerThroughputList message;
+
+    void decode(DecodeData& d, MessageDecodeText&) {
+        head.decode(d);
+        liType = d.decodeUnsignedBits(8);
+        messageLength = d.decodeUnsignedBitsLittleEndian(32);
+        IeLimit limit(d, messageLength);
+        message.decode(d);
+    }
+    void decodeText(DecodeTextData& t) const {
+        head.decodeText(t);
+        t.addUInt(8, liType, "LI Type");
+        t.addUInt(32, messageLength, LengthLabel::text);
+        showGroup(t, "RLC_Message", message);
+    }
+};
+
+struct SrbLengthLabel {
+    static constexpr const char* text = "RlcMessageLength";
+};
+struct UrbLengthLabel {
+    static constexpr const char* text = "RLC_MessageLength";
+};
+
+struct RadioBearerMeasurement {
+    unsigned radioBearerId = 0, direction = 0, numberOfBits = 0;
+    void decode(DecodeData& d) {
+        radioBearerId = d.decodeUnsignedBits(8);
+        direction = d.decodeUnsignedBits(8);
+        numberOfBits = d.decodeUnsignedBits(32);
+    }
+    void decodeText(DecodeTextData& t) const {
+        t.addUInt(8, radioBearerId, "Radio bearer id");
+        showEnum(t, 8, "Direction", direction, wcdmaAmrDirectionText);
+        t.addUInt(32, numberOfBits, "Number of bits");
+    }
+};
+
+// The time stamp is there when the trace data length is no multiple of the
+// 6-octet measurements.
+struct RlcThroughputBody {
+    std::uint8_t withoutTimeStamp = 0, withTimeStamp = 0;
+    unsigned timeStamp = 0;
+    Repeated<RadioBearerMeasurement, 64> measurements;
+
+    void decode(DecodeData& d, MessageDecodeText& message) {
+        withoutTimeStamp = withTimeStamp = 0;
+        if (message.getIeUIntValue(HeaderIeId::traceDataLength, 0) % 6 != 0) {
+            withTimeStamp = 1;
+            timeStamp = d.decodeUnsignedBits(32);
+        } else {
+            withoutTimeStamp = 1;
+        }
+        decodeRepeated(d, measurements, untilEnd(48));
+    }
+    void decodeText(DecodeTextData& t) const {
+        if (withTimeStamp == 1) t.addUInt(32, timeStamp, "TimeStamp");
+        showArray(t, "Radio bearer measurements", measurements);
+    }
+};
+
+struct RlcThroughputV3Body {
+    IeBearerThroughputList message;
+    void decode(DecodeData& d, MessageDecodeText&) { message.decode(d); }
+    void decodeText(DecodeTextData& t) const { showGroup(t, "RLC_Message", message); }
+};
+
+struct RadioBearerThroughput {
+    unsigned radioBearerId = 0, bitsUplink = 0, bitsDownlink = 0;
+    void decode(DecodeData& d) {
+        radioBearerId = d.decodeUnsignedBits(8);
+        d.jumpBits(24);
+        bitsUplink = d.decodeUnsignedBits(32);
+        bitsDownlink = d.decodeUnsignedBits(32);
+    }
+    void decodeText(DecodeTextData& t) const {
+        t.addUInt(8, radioBearerId, "RadioBearerId");
+        t.addUInt(32, bitsUplink, "Transferred Bits UL");
+        t.addUInt(32, bitsDownlink, "Transferred Bits DL");
+    }
+};
+
+struct RlcUrbThroughputBody {
+    unsigned hour = 0, minute = 0, second = 0, radioBearerCount = 0;
+    Repeated<RadioBearerThroughput, 27> bearers;
+
+    void decode(DecodeData& d, MessageDecodeText&) {
+        hour = d.decodeUnsignedBits(8);
+        minute = d.decodeUnsignedBits(8);
+        second = d.decodeUnsignedBits(8);
+        radioBearerCount = readChecked(d, 8, "RadioBearerCount", 0, 27);
+        decodeRepeated(d, bearers, counted(radioBearerCount));
+    }
+    void decodeText(DecodeTextData& t) const {
+        t.addUInt(8, hour, "Time Hour");
+        t.addUInt(8, minute, "Time Minute");
+        t.addUInt(8, second, "Time Second");
+        t.addUInt(8, radioBearerCount, "Radio Bearer Count");
+        showArray(t, "Radio Bearer Throughput Array", bearers);
+    }
+};
+
+struct RlcLinkErrorBody {
+    unsigned radioBearerId = 0;
+    void decode(DecodeData& d, MessageDecodeText&) { radioBearerId = d.decodeUnsignedBits(8); }
+    void decodeText(DecodeTextData& t) const { t.addUInt(8, radioBearerId, "Radio Bearer ID"); }
+};
+
+using MsgNokiaWcdmaRlcMessage = BodyMessage<0x4200, RlcMessageBody>;
+using MsgNokiaWcdmaRlcMessageShort = BodyMessage<0x9594, RlcMessageShortBody>;
+using MsgNokiaWcdmaRlcMessageExtended = BodyMessage<0x9595, RlcMessageShortBody>;
+using MsgNokiaWcdmaRlcSrbMessage = BodyMessage<0x959D, RlcControlBody<SrbLengthLabel>>;
+using MsgNokiaWcdmaRlcUrbControlMessage = BodyMessage<0x959E, RlcControlBody<UrbLengthLabel>>;
+using MsgNokiaWcdmaRlcThroughput = BodyMessage<0x4204, RlcThroughputBody>;
+using MsgNokiaWcdmaRlcThroughputV3 = BodyMessage<0x959A, RlcThroughputV3Body>;
+using MsgNokiaWcdmaRlcUrbThroughput = BodyMessage<0x95A0, RlcUrbThroughputBody>;
+using MsgNokiaWcdmaRlcLinkError = BodyMessage<0x9592, RlcLinkErrorBody>;
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

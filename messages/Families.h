@@ -8,7 +8,6 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-DispatchRows emptyFamilyRows();
 DispatchRows amrRows();
 DispatchRows coreNetworkCsdRows();
 DispatchRows coreNetworkRows();
@@ -34,7 +33,6 @@ DispatchRows wcdmaMeasurementEventRows();
 
 // One family per line.
 #define MORVIK_MESSAGE_FAMILIES \
-    emptyFamilyRows(), \
     amrRows(), \
     coreNetworkCsdRows(), \
     coreNetworkRows(), \

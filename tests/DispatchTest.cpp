@@ -40,7 +40,12 @@ TEST(Dispatch, EveryRowWritesTheCatalogueNameOfItsIdAsTitle) {
         std::string text = plugin.decode(RecordBuilder().hex("01 02").log(4156, row.id), errors);
         EXPECT_EQ(firstLine(text), messageTitle(row.id)) << std::hex << row.id;
     }
-    EXPECT_GE(seen.size(), 34u);
+    // Every catalogue id but 0 has exactly one row, and no row lacks an entry.
+    std::set<unsigned> catalogued;
+    for (std::size_t i = 1; i < Morvik::Decoder::Text::catalogueSize(); ++i)
+        catalogued.insert(Morvik::Decoder::Text::catalogueId(i));
+    EXPECT_EQ(seen, catalogued);
+    EXPECT_EQ(seen.size(), 136u);
 }
 
 // Reads one octet and shows it, so its place in the text can be seen.

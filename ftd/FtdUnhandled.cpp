@@ -6,7 +6,7 @@ namespace GeneratedCode {
 
 void IeFtdUnhandledData::decode(DecodeData& d) {
     length = d.decodeUnsignedBits(8);
-    decodeOctets(d, octets, length - 3u);
+    octets.decode(d, length - 3u);
 }
 
 void IeFtdUnhandledList::decode(DecodeData& d) {

@@ -28,7 +28,7 @@ public:
 
 private:
     unsigned length = 0;
-    FtdOctets octets;
+    IeHexDataString octets;
 };
 
 class IeFtdUnhandledList {

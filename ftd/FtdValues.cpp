@@ -1,15 +1,10 @@
 #include "ftd/FtdValues.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
-
-void decodeOctets(DecodeData& d, FtdOctets& octets, std::uint32_t maxLength) {
-    decodeRepeated(d, octets, counted(maxLength), [&d](std::uint8_t& o) { o = d.decodeUnsignedBits(8) & 0xFF; });
-}
 
 void IeFtdBsic::decodeText(DecodeTextData& t) const {
     showGroupOf(t, "bsic", [&] { bsic.decodeText(t); });
@@ -54,7 +49,7 @@ void IeFtdSubBlockFailure::decodeText(DecodeTextData& t) const {
 void IeFtdText::decode(DecodeData& d) {
     noTextPresent = false;
     textPresent = false;
-    text.clear();
+    text.string.octets.clear();
     length = d.decodeUnsignedBits(8);
     IeLimit limit(d, length * 8u - 24u);
     textFlag = d.decodeUnsignedBits(1);
@@ -63,7 +58,8 @@ void IeFtdText::decode(DecodeData& d) {
         noTextPresent = true;
     } else {
         textPresent = true;
-        decodeOctets(d, text, count - 1u);
+        // Count 0 wraps to the largest maximum: up to 256 octets.
+        text.decode(d, count - 1u);
     }
 }
 void IeFtdText::decodeText(DecodeTextData& t) const {
@@ -73,8 +69,8 @@ void IeFtdText::decodeText(DecodeTextData& t) const {
     if (!textPresent) return;
     // At most 255 octets, ended by the first zero octet.
     ValueText shown;
-    std::copy_n(text.begin(), std::min<std::size_t>(text.size(), ValueText::size - 1), shown.data());
-    t.beginGroup("Value", shown.c_str());
+    t.beginGroup("Value", text.valueText(shown.data(), ValueText::size));
+    text.decodeText(t);
     t.endGroup();
 }
 

@@ -7,17 +7,12 @@
 #include <type_traits>
 #include <variant>
 
+#include "ie/IeGeneric.h"
 #include "ie/IeSupport.h"
 
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
-
-// Octets read one at a time while no error is flagged, fewer than 256 have
-// been read and fewer than maxLength (unsigned: a wrapped maximum means "up
-// to 256").
-using FtdOctets = Repeated<std::uint8_t, 256>;
-void decodeOctets(DecodeData& d, FtdOctets& octets, std::uint32_t maxLength);
 
 // An element of fixed required Length: the Length octet (a range fault when
 // it differs), a limit of Length - 3 octets, the value region, then the
@@ -117,7 +112,7 @@ private:
     unsigned length = 0;
     unsigned textFlag = 0;
     unsigned count = 0;
-    FtdOctets text;
+    IeTextByteString text;
 };
 
 // The value types in the order of FtdType (ftd/FtdTable.h).

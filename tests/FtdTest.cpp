@@ -56,9 +56,54 @@ std::string textWith(unsigned messageId, const RecordBuilder& body, MessageHeade
     return sink.getText();
 }
 
+// The legacy FTD header (kinds 4170, 4292, 4293), 56 bits: the product
+// header prefix (type octet, 7-bit hardware model, one unnamed bit), unnamed
+// fields of 8, 16 and 8 bits and a spare octet. Its text is three skips.
+RecordBuilder legacyFtdHeader(unsigned hwModel, unsigned unnamedBit = 0) {
+    RecordBuilder header;
+    header.u8(0x7E).bits(7, hwModel).bits(1, unnamedBit).hex("A1  B2 C3  D4  E5");
+    return header;
+}
+
+// The V3 supplementary FTD header (kind 4463), 88 bits or 120 with the
+// timestamp: EntityID 2, GroupID 16, TraceID 5, TimestampPresent (and the
+// timestamp 123456), reserved word 0x1234, Source 7, Message length 12,
+// Message ID 99 and a spare octet. It gives no hardware model.
+RecordBuilder v3SuppFtdHeader(bool timestamp = false) {
+    RecordBuilder header;
+    header.hex("02 10 05");
+    header.hex(timestamp ? "01  00 01 E2 40" : "00");
+    header.hex("12 34  07  00 0C  63  99");
+    return header;
+}
+
+std::string v3SuppFtdText(bool timestamp = false) {
+    return std::string("  Nokia Header\n    EntityID: 2\n    GroupID: 16\n    TraceID: 5\n") +
+           (timestamp ? "    TimestampPresent: 1\n    Timestamp: 123456\n" : "    TimestampPresent: 0\n") +
+           "  Source: 7\n  Message length: 12\n  Message ID: 99\n";
+}
+
+RecordBuilder withBody(RecordBuilder header, const RecordBuilder& body) { return header.octets(body.payload()); }
+
+// The real entry point with a real header of the given kind before the body.
+std::string realText(unsigned kind, unsigned messageId, const RecordBuilder& header, const RecordBuilder& body,
+                     ErrorInfo& errors) {
+    Plugin plugin;
+    return plugin.decode(withBody(header, body).log(kind, messageId), errors);
+}
+
+Calls realCalls(unsigned kind, unsigned messageId, const RecordBuilder& header, const RecordBuilder& body) {
+    Plugin plugin;
+    RecordingSink sink;
+    ErrorInfo errors;
+    plugin.record(withBody(header, body).log(kind, messageId), sink, errors);
+    return sink.calls;
+}
+
+// The GSM report through the real entry point, the hardware model in the
+// legacy FTD header of kind 4170.
 std::string gsmText(unsigned hwModel, const RecordBuilder& body, ErrorInfo& errors) {
-    ModelHeader header(true, hwModel);
-    return textWith(0x8341, body, &header, errors);
+    return realText(4170, 0x8341, legacyFtdHeader(hwModel), body, errors);
 }
 
 std::string gsmText(unsigned hwModel, const RecordBuilder& body) {
@@ -514,6 +559,165 @@ TEST(FtdGsmSetC, ElementLoopCases) {
     for (unsigned model : {16u, 64u})
         EXPECT_EQ(gsmText(model, band), kGsmTitle + countLine(band) + unhandledItems({"IE 13041 (32F1h) - length 4"}))
             << model;
+}
+
+// ------------------------------------------- through the real FTD headers
+
+TEST(FtdRealHeaders, TheLegacyHeadersHardwareModelChoosesTheSet) {
+    // 0x3202: "Timing advance" as IeFtdUInt8 (A), as text (B), "Hopping" (C).
+    // 0x3206: "BSIC" as IeFtdBsic (A), as text (B), no slot (C).
+    const RecordBuilder body = RecordBuilder().hex("02  32 02 04 80  32 06 04 01");
+    const std::string setA = "  BSIC\n    bsic\n      Value: 1\n  Timing advance\n    Value: 128\n";
+    const std::string setB = "  BSIC\n    Value\n  Timing advance\n";
+    const std::string setC = "  Hopping\n" + unhandledItems({"IE 12806 (3206h) - length 4"});
+    struct Case {
+        unsigned kind;
+        unsigned model;
+        unsigned unnamedBit;  // the bit after the model is no part of it
+        const std::string& shown;
+    } cases[] = {
+        {4170, 64, 0, setB}, {4292, 32, 1, setB}, {4293, 16, 0, setA}, {4170, 72, 1, setA},
+        {4292, 8, 1, setA},  {4293, 0, 0, setC},  {4170, 0, 1, setC},  {4292, 48, 0, setC},
+        {4293, 127, 1, setC}, {4170, 4, 0, setC}, {4292, 36, 0, setC}, {4293, 40, 1, setC},
+    };
+    for (const Case& c : cases) {
+        ErrorInfo errors;
+        EXPECT_EQ(realText(c.kind, 0x8341, legacyFtdHeader(c.model, c.unnamedBit), body, errors),
+                  kGsmTitle + countLine(body) + c.shown)
+            << c.kind << " model " << c.model;
+        EXPECT_FALSE(errors.isErrorOrWarning()) << c.kind << " model " << c.model;
+    }
+    // The V3 supplementary header gives no hardware model: set C.
+    for (bool timestamp : {false, true}) {
+        ErrorInfo errors;
+        EXPECT_EQ(realText(4463, 0x8341, v3SuppFtdHeader(timestamp), body, errors),
+                  kGsmTitle + v3SuppFtdText(timestamp) + countLine(body) + setC)
+            << timestamp;
+        EXPECT_FALSE(errors.isErrorOrWarning()) << timestamp;
+    }
+}
+
+const RecordBuilder kWorkedExample = RecordBuilder().hex("02  13 05 07 04 61 62 63  00 00 08 00 00 10 02 00");
+const std::string kWorkedExampleText =
+    "  Number of parameters: 2\n"
+    "  Gsm active\n"
+    "    Value: abc\n"
+    "  DataFail\n"
+    "    Sub block ID: 16 (0010h)\n"
+    "    Failure reason: (2) FTD data not available\n";
+const std::string kNetworkTitle = "FTD GSM Network Parameters\n";
+
+TEST(FtdRealHeaders, NetworkParametersWholeTextUnderEachHeaderKind) {
+    for (unsigned kind : {4170u, 4292u, 4293u}) {
+        ErrorInfo errors;
+        EXPECT_EQ(realText(kind, 0x8340, legacyFtdHeader(16), kWorkedExample, errors),
+                  kNetworkTitle + kWorkedExampleText)
+            << kind;
+        EXPECT_FALSE(errors.isErrorOrWarning()) << kind;
+    }
+    for (bool timestamp : {false, true}) {
+        ErrorInfo errors;
+        EXPECT_EQ(realText(4463, 0x8340, v3SuppFtdHeader(timestamp), kWorkedExample, errors),
+                  kNetworkTitle + v3SuppFtdText(timestamp) + kWorkedExampleText)
+            << timestamp;
+        EXPECT_FALSE(errors.isErrorOrWarning()) << timestamp;
+    }
+}
+
+TEST(FtdRealHeaders, NetworkParametersWidthsUnderEachHeaderFamily) {
+    const Calls body{"addUInt(8,2,Number of parameters)",
+                     "beginGroup(Gsm active,)",
+                     "skipBits(8)",
+                     "skipBits(1)",
+                     "skipBits(7)",
+                     "beginGroup(Value,abc)",
+                     "endGroup()",
+                     "endGroup()",
+                     "beginGroup(DataFail,)",
+                     "skipBits(8)",
+                     "addText(16,Sub block ID,16 (0010h))",
+                     "addText(8,Failure reason,(2) FTD data not available)",
+                     "endGroup()",
+                     "endMessage()"};
+    auto expected = [&](Calls header) {
+        Calls calls{"prepare()", "beginMessage(FTD GSM Network Parameters)"};
+        calls.insert(calls.end(), header.begin(), header.end());
+        calls.insert(calls.end(), body.begin(), body.end());
+        return calls;
+    };
+    EXPECT_EQ(realCalls(4292, 0x8340, legacyFtdHeader(16), kWorkedExample),
+              expected({"skipBits(8)", "skipBits(16)", "skipBits(8)"}));
+    EXPECT_EQ(realCalls(4463, 0x8340, v3SuppFtdHeader(), kWorkedExample),
+              expected({"beginGroup(Nokia Header,)", "addUInt(8,2,EntityID)", "addUInt(8,16,GroupID)",
+                        "addUInt(8,5,TraceID)", "addUInt(8,0,TimestampPresent)", "skipBits(16)", "endGroup()",
+                        "addUInt(8,7,Source)", "addUInt(16,12,Message length)", "addUInt(8,99,Message ID)"}));
+}
+
+TEST(FtdRealHeaders, TheBodyStartsAfterTheHeader) {
+    struct Header {
+        unsigned kind;
+        RecordBuilder header;
+        std::string text;
+        unsigned bits;
+    } headers[] = {
+        {4293, legacyFtdHeader(8), "", 56},
+        {4463, v3SuppFtdHeader(false), v3SuppFtdText(false), 88},
+        {4463, v3SuppFtdHeader(true), v3SuppFtdText(true), 120},
+    };
+    for (const Header& h : headers) {
+        // The count octet alone: title, header text and count, no group.
+        const RecordBuilder count = RecordBuilder().hex("00");
+        for (unsigned id : {0x8340u, 0x8341u}) {
+            ErrorInfo errors;
+            EXPECT_EQ(realText(h.kind, id, h.header, count, errors),
+                      (id == 0x8340 ? kNetworkTitle : kGsmTitle) + h.text + "  Number of parameters: 0\n")
+                << h.bits;
+            EXPECT_FALSE(errors.isErrorOrWarning()) << h.bits;
+        }
+        // Three zero octets after the last element fill a data-failure slot:
+        // the warning gives the Length octet's place in the whole record.
+        const RecordBuilder zeros = RecordBuilder().hex("01  13 05 04 80  00 00 00");
+        ErrorInfo errors;
+        EXPECT_EQ(realText(h.kind, 0x8340, h.header, zeros, errors),
+                  kNetworkTitle + h.text +
+                      "  Number of parameters: 1\n  Gsm active\n"
+                      "  DataFail\n    Sub block ID: 0 (0000h)\n    Failure reason: (0) Undefined\n")
+            << h.bits;
+        EXPECT_EQ(TestKit::warnings(errors), (std::vector<std::string>{rangeFault(0, 8, h.bits + 56)})) << h.bits;
+        EXPECT_TRUE(errors.isError()) << h.bits;
+        // The bits left for the unhandled step are counted after the header.
+        const RecordBuilder exactly32 = RecordBuilder().hex("01  12 34 04 00");
+        const RecordBuilder only24 = RecordBuilder().hex("01  12 34 03");
+        ErrorInfo noErrors;
+        EXPECT_EQ(realText(h.kind, 0x8341, h.header, exactly32, noErrors),
+                  kGsmTitle + h.text + countLine(exactly32) + unhandledItems({"IE 4660 (1234h) - length 4"}))
+            << h.bits;
+        EXPECT_EQ(realText(h.kind, 0x8341, h.header, only24, noErrors), kGsmTitle + h.text + countLine(only24))
+            << h.bits;
+        EXPECT_FALSE(noErrors.isErrorOrWarning()) << h.bits;
+    }
+}
+
+TEST(FtdRealHeaders, ARecordCutInsideTheHeaderStillGivesTitleHeaderAndCount) {
+    struct Case {
+        unsigned kind;
+        unsigned messageId;
+        std::string hex;
+        std::string start;  // the text before the count
+    } cases[] = {
+        {4170, 0x8340, "7E 10 A1", kNetworkTitle},
+        {4292, 0x8341, "7E", kGsmTitle},
+        {4463, 0x8341, "02 10 05", kGsmTitle + "  Nokia Header\n    EntityID: 2\n    GroupID: 16\n    TraceID: 5\n"},
+    };
+    for (const Case& c : cases) {
+        ErrorInfo errors;
+        std::string text = realText(c.kind, c.messageId, RecordBuilder().hex(c.hex), RecordBuilder(), errors);
+        EXPECT_EQ(text.substr(0, c.start.size()), c.start) << c.kind;
+        // The count is the last line, whatever the failed read gave.
+        std::size_t lastLine = text.rfind('\n', text.size() - 2) + 1;
+        EXPECT_EQ(text.substr(lastLine, 24), "  Number of parameters: ") << c.kind;
+        EXPECT_TRUE(errors.isError()) << c.kind;
+    }
 }
 
 // --------------------------------------------------- the other reports

@@ -35,7 +35,7 @@ bool sameTable(const ValueNameTable& a, const ValueNameTable& b) {
 
 TEST(ValueNameTables, EveryTableIsWellFormed) {
     const ValueNameTableList all = allValueNameTables();
-    ASSERT_EQ(all.count, 240u);
+    ASSERT_EQ(all.count, 437u);
     std::set<std::string> names;
     for (std::size_t t = 0; t < all.count; ++t) {
         const ValueNameTable& table = *all.tables[t];
@@ -68,7 +68,7 @@ TEST(ValueNameTables, EnumerationTablesCountFromZero) {
         EXPECT_STREQ(valueName(table, static_cast<std::uint32_t>(table.count)),
                      "ERROR Unknown enum");
     }
-    EXPECT_EQ(enumerations, 76u);
+    EXPECT_EQ(enumerations, 273u);
 }
 
 TEST(ValueNameTables, EntryCounts) {
@@ -96,6 +96,11 @@ TEST(ValueNameTables, EntryCounts) {
         {"rrcEnumTrueText", 1},
         {"rrcEnumUlOrUlAndDLText", 2},
         {"rrcEnumCc32Text", 32},
+        {"rrcEnumCellDCHText", 4},
+        {"rrcEnumCc321ToCc3216Text", 16},
+        {"rrcEnumHms800Text", 61},
+        {"rrcEnumCc11ToCc3232Text", 63},
+        {"rrcEnumTp10Text", 64},
         {"controlledEarlyClassmarkSendingText", 1},
         {"llcResetXidText", 2},
         {"halfDbStep16Text", 16},
@@ -317,6 +322,51 @@ TEST(ValueNameLookup, TablesThatNoDecoderCalls) {
         LOOKUP(cipheringKeyNumberText, 0, "No ciphering"),
         LOOKUP(cipheringKeyNumberText, 9, "Ciphering with cipher key number 9"),
         LOOKUP(cipheringKeyNumberText, 99, "Ciphering with cipher key number F"),
+    };
+    checkLookups(std::begin(cases), std::end(cases));
+}
+
+TEST(ValueNameLookup, RrcEnumerationsFollowTheAsn1Types) {
+    const LookupCase cases[] = {
+        // RRC-StateIndicator
+        LOOKUP(rrcEnumCellDCHText, 0, "cell-DCH"),
+        LOOKUP(rrcEnumCellDCHText, 1, "cell-FACH"),
+        LOOKUP(rrcEnumCellDCHText, 2, "cell-PCH"),
+        LOOKUP(rrcEnumCellDCHText, 3, "ura-PCH"),
+        LOOKUP(rrcEnumCellDCHText, 4, "ERROR Unknown enum"),
+        LOOKUP(rrcEnumCellDCHText, 4294967295u, "ERROR Unknown enum"),
+        // Same first and last enumerator, told apart by one entry: MAC-InactivityThreshold,
+        // UE-DTX-Cycle2InactivityThreshold, UE-DRX-Cycle-InactivityThreshold, CQI-DTX-Timer
+        LOOKUP(rrcEnumEDchTti1WithEDchTti2Text, 1, "e-dch-tti-2"),
+        LOOKUP(rrcEnumEDchTti1WithEDchTti2Text, 10, "e-dch-tti-Infinity"),
+        LOOKUP(rrcEnumEDchTti1WithEDchTti2Text, 15, "spare1"),
+        LOOKUP(rrcEnumEDchTti1WithEDchTti4Text, 1, "e-dch-tti-4"),
+        LOOKUP(rrcEnumEDchTti1WithEDchTti4Text, 8, "spare8"),
+        LOOKUP(rrcEnumSubFrames0WithSpare5Text, 11, "spare5"),
+        LOOKUP(rrcEnumSubFrames0WithSubFramesInfinityText, 11, "sub-frames-Infinity"),
+        LOOKUP(rrcEnumSubFrames0WithSubFramesInfinityText, 12, "spare4"),
+        // Same first enumerator, told apart by the last: T-314, T-315
+        LOOKUP(rrcEnumS0ToS20Text, 5, "s12"),
+        LOOKUP(rrcEnumS0ToS20Text, 7, "s20"),
+        LOOKUP(rrcEnumS0ToS1800Text, 5, "s600"),
+        LOOKUP(rrcEnumS0ToS1800Text, 7, "s1800"),
+        // SF32Codes: the 16-entry codes keep "cc32-5"
+        LOOKUP(rrcEnumCc321ToCc3216Text, 4, "cc32-5"),
+        LOOKUP(rrcEnumCc321ToCc3216Text, 15, "cc32-16"),
+        LOOKUP(rrcEnumCc321ToCc3216Text, 16, "ERROR Unknown enum"),
+        // UL-TS-ChannelisationCode-VHCR: 1 + 2 + 4 + 8 + 16 + 32 codes
+        LOOKUP(rrcEnumCc11ToCc3232Text, 3, "cc4-1"),
+        LOOKUP(rrcEnumCc11ToCc3232Text, 15, "cc16-1"),
+        LOOKUP(rrcEnumCc11ToCc3232Text, 31, "cc32-1"),
+        LOOKUP(rrcEnumCc11ToCc3232Text, 62, "cc32-32"),
+        LOOKUP(rrcEnumCc11ToCc3232Text, 63, "ERROR Unknown enum"),
+        // HARQMemorySize, TimerPoll
+        LOOKUP(rrcEnumHms800Text, 12, "hms10400"),
+        LOOKUP(rrcEnumHms800Text, 60, "hms304000"),
+        LOOKUP(rrcEnumHms800Text, 61, "ERROR Unknown enum"),
+        LOOKUP(rrcEnumTp10Text, 55, "tp600"),
+        LOOKUP(rrcEnumTp10Text, 63, "tp1000"),
+        LOOKUP(rrcEnumTp10Text, 64, "ERROR Unknown enum"),
     };
     checkLookups(std::begin(cases), std::end(cases));
 }

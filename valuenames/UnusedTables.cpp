@@ -6,10 +6,8 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// RRC enumerations: the enumerators in order from 0.
-namespace {
-constexpr char unknownEnum[] = "ERROR Unknown enum";
-}
+// RRC enumerations of one and two entries, and the 32-entry channelisation codes
+// (more in RrcEnumTables.cpp): the enumerators in order from 0.
 
 MORVIK_VALUE_NAMES(rrcEnumFalseText, unknownEnum,
                    {0, "false"})

@@ -4,6 +4,17 @@
 
 #include "valuenames/ValueNames.h"
 
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+// The default of every RRC enumeration table.
+constexpr char unknownEnum[] = "ERROR Unknown enum";
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik
+
 // Defines the table `name##Table` with the given default text (nullptr for
 // none) and entries, and its lookup function `name`.
 #define MORVIK_VALUE_NAMES(name, defaultText, ...)                                    \

@@ -25,18 +25,38 @@ cmake --build "$dir" -j "$jobs"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 
 # The same texts, byte for byte, from the native and the Windows host: the
-# samples and the host test's records (malformed lines among them) give the
-# same standard output, standard error and exit status; and the catalogue.
-decode() {  # decode NAME HOST...: runs the host into $scratch/NAME.*
-  local name=$1 status=0
-  shift
-  "$@" samples/*.records tests/data/host.records >"$scratch/$name.out" 2>"$scratch/$name.err" || status=$?
-  echo "$status" >"$scratch/$name.status"
-  "$@" --catalogue >"$scratch/$name.catalogue"
-}
+# samples, the host test's records (malformed lines among them) and variants
+# of the samples give the same standard output, standard error and exit
+# status; and the catalogue.
 native=build-test-release  # the native build of tools/test.sh
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$native" -j "$jobs" --target trace-decode
+# Variants: a sample's header kind with its or any catalogue message id, and
+# its payload with octets changed, cut short or lengthened.
+"$native/bin/trace-decode" --catalogue | cut -f1 >"$scratch/ids"
+cat samples/*.records | awk -v count=4000 '
+  NR == FNR { ids[++nid] = $1; next }
+  { sub(/#.*/, "") }
+  NF >= 4 { line[++n] = $0 }
+  END {
+    srand(1)
+    for (r = 0; r < count; r++) {
+      split(line[int(rand() * n) + 1], f, " ")
+      out = f[1] " " f[2] " " (rand() < 0.5 ? f[3] : ids[int(rand() * nid) + 1]) " " f[4]
+      len = int(rand() * 64)
+      for (i = 5; i - 5 < len; i++)
+        out = out " " (i in f && rand() < 0.9 ? f[i] : sprintf("%02X", int(rand() * 256)))
+      print out
+    }
+  }' "$scratch/ids" - >"$scratch/variants.records"
+decode() {  # decode NAME HOST...: runs the host into $scratch/NAME.*
+  local name=$1 status=0
+  shift
+  "$@" samples/*.records tests/data/host.records "$scratch/variants.records" \
+    >"$scratch/$name.out" 2>"$scratch/$name.err" || status=$?
+  echo "$status" >"$scratch/$name.status"
+  "$@" --catalogue >"$scratch/$name.catalogue"
+}
 decode native "$native/bin/trace-decode"
 decode windows wine "$dir/bin/trace-decode.exe"
 for part in out err status catalogue; do

@@ -1,7 +1,11 @@
 #include "platform/PluginLoader.h"
 
 #if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
+
+#include <cstdio>
 #else
 #include <dlfcn.h>
 #endif
@@ -11,6 +15,11 @@ namespace Host {
 
 #if defined(_WIN32)
 const char* pluginFileName() { return "morvik_nokia.dll"; }
+
+void useBinaryOutputStreams() {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
 
 bool PluginLibrary::load(const std::string& path, std::string& error) {
     handle_ = reinterpret_cast<void*>(LoadLibraryA(path.c_str()));
@@ -27,6 +36,8 @@ PluginLibrary::~PluginLibrary() {
 }
 #else
 const char* pluginFileName() { return "libmorvik_nokia.so"; }
+
+void useBinaryOutputStreams() {}
 
 bool PluginLibrary::load(const std::string& path, std::string& error) {
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -1,5 +1,5 @@
-// Loads the plug-in library at run time and finds its exported function.
-// The only platform-specific code of the host.
+// Loads the plug-in library at run time and finds its exported function, and
+// sets the host's output mode. The only platform-specific code of the host.
 #pragma once
 
 #include <string>
@@ -23,6 +23,10 @@ private:
 
 // The file name of the plug-in library on this platform.
 const char* pluginFileName();
+
+// Standard output and standard error pass '\n' through unchanged (Windows
+// would write CR LF), so the host writes the same bytes on every platform.
+void useBinaryOutputStreams();
 
 }  // namespace Host
 }  // namespace Morvik

@@ -5,7 +5,6 @@ execute_process(
   WORKING_DIRECTORY ${DATA}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 file(READ ${DATA}/host.expected expected)
-string(REPLACE "\r\n" "\n" out "${out}")
 if(NOT out STREQUAL expected)
   message(FATAL_ERROR "host output differs:\n--- got ---\n${out}--- expected ---\n${expected}")
 endif()

@@ -107,6 +107,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    Host::useBinaryOutputStreams();
     std::string pluginPath = defaultPluginPath(argc > 0 ? argv[0] : nullptr);
     bool catalogue = false;
     std::vector<std::string> files;

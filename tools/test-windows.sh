@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Cross-builds the plug-in as the 32-bit Windows DLL (MinGW-w64 i686), runs
+# every test against it under Wine (the export check among them), and checks
+# that the Windows host decodes the samples to the same bytes as the native one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 4)
+dir=build-win32
+
+# A throw-away Wine prefix. No persistent Wine server: the helper processes
+# it keeps would hold the first test program's output pipe open.
+scratch=$(mktemp -d)
+export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+wineboot --init >/dev/null 2>&1  # creates the prefix
+wineserver --wait
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$dir" -j "$jobs"
+ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+
+# The same texts, byte for byte, from the native and the Windows host: the
+# samples, the host test's records (malformed lines among them) and variants
+# of the samples give the same standard output, standard error and exit
+# status; and the catalogue.
+native=build-test-release  # the native build of tools/test.sh
+cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$native" -j "$jobs" --target trace-decode
+# Variants: a sample's header kind with its or any catalogue message id, and
+# its payload with octets changed, cut short or lengthened.
+"$native/bin/trace-decode" --catalogue | cut -f1 >"$scratch/ids"
+cat samples/*.records | awk -v count=4000 '
+  NR == FNR { ids[++nid] = $1; next }
+  { sub(/#.*/, "") }
+  NF >= 4 { line[++n] = $0 }
+  END {
+    srand(1)
+    for (r = 0; r < count; r++) {
+      split(line[int(rand() * n) + 1], f, " ")
+      out = f[1] " " f[2] " " (rand() < 0.5 ? f[3] : ids[int(rand() * nid) + 1]) " " f[4]
+      len = int(rand() * 64)
+      for (i = 5; i - 5 < len; i++)
+        out = out " " (i in f && rand() < 0.9 ? f[i] : sprintf("%02X", int(rand() * 256)))
+      print out
+    }
+  }' "$scratch/ids" - >"$scratch/variants.records"
+decode() {  # decode NAME HOST...: runs the host into $scratch/NAME.*
+  local name=$1 status=0
+  shift
+  "$@" samples/*.records tests/data/host.records "$scratch/variants.records" \
+    >"$scratch/$name.out" 2>"$scratch/$name.err" || status=$?
+  echo "$status" >"$scratch/$name.status"
+  "$@" --catalogue >"$scratch/$name.catalogue"
+}
+decode native "$native/bin/trace-decode"
+decode windows wine "$dir/bin/trace-decode.exe"
+for part in out err status catalogue; do
+  if ! cmp "$scratch/native.$part" "$scratch/windows.$part"; then
+    diff "$scratch/native.$part" "$scratch/windows.$part" | head -40 || true
+    echo "test-windows: the Windows host's $part differs from the native one" >&2
+    exit 1
+  fi
+done
+echo "test-windows: $(grep -c '^=== record' "$scratch/native.out") records decode to the same text on both targets"

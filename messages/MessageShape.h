@@ -32,20 +32,37 @@ int writeMessage(const MessageDecodeText& message, unsigned id, DecodeTextData& 
     return t.endMessage();
 }
 
-// A message whose body is empty: the header alone.
-template <unsigned Id>
-class HeaderOnlyMessage : public MessageDecodeText {
+// A message made of the header and one body: the body reads itself (asking
+// the message for header values where it needs them) and writes its own text.
+// Messages that share a layout share the body type.
+//
+// Body: void decode(DecodeData&, MessageDecodeText& message) (clears its
+// presence flags first), void decodeText(DecodeTextData&) const.
+template <unsigned Id, class Body>
+class BodyMessage : public MessageDecodeText {
 public:
     static constexpr unsigned kId = Id;
-    explicit HeaderOnlyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
+    explicit BodyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
     bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [] {});
+        return decodeMessage(*this, d, [&] { body.decode(d, *this); });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
         decode(d, s);
-        return writeMessage(*this, Id, t, [] {});
+        return writeMessage(*this, Id, t, [&] { body.decodeText(t); });
     }
+
+private:
+    Body body;
 };
+
+// The body of a message that is the header alone.
+struct NoBody {
+    void decode(DecodeData&, MessageDecodeText&) {}
+    void decodeText(DecodeTextData&) const {}
+};
+
+template <unsigned Id>
+using HeaderOnlyMessage = BodyMessage<Id, NoBody>;
 
 // One row of the message dispatch: an id and the routine that creates its
 // message object, lets it decode and write its text, and releases it.

@@ -1,7 +1,5 @@
-// Message classes of the WCDMA families that are a header and one body
-// struct: the body reads itself (asking the message for header values where
-// it needs them) and writes its own text. Messages that share a layout share
-// the body.
+// What the WCDMA message families share besides the message shape: octet
+// lists and labelled enumerations.
 #pragma once
 
 #include "headers/HeaderIeId.h"
@@ -10,25 +8,6 @@
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
-
-// Body: void decode(DecodeData&, MessageDecodeText& message) (clears its
-// presence flags first), void decodeText(DecodeTextData&) const.
-template <unsigned Id, class Body>
-class BodyMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
-    explicit BodyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { body.decode(d, *this); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, Id, t, [&] { body.decodeText(t); });
-    }
-
-private:
-    Body body;
-};
 
 // A list of octets read while whole octets are left.
 template <std::size_t Capacity>

@@ -20,37 +20,36 @@ struct FieldRow {
     ValueNameFn table = nullptr;
 };
 
-template <unsigned Id, const FieldRow&... Rows>
-class FieldsMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
-    explicit FieldsMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            std::size_t i = 0;
-            for (const FieldRow* row : kRows) values_[i++] = d.decodeUnsignedBits(row->bits);
-        });
+inline unsigned readField(DecodeData& d, const FieldRow& row) { return d.decodeUnsignedBits(row.bits); }
+
+inline void showField(DecodeTextData& t, const FieldRow& row, unsigned value) {
+    int bits = static_cast<int>(row.bits);
+    if (row.table)
+        showEnum(t, bits, row.label, value, row.table);
+    else
+        t.addUInt(bits, value, row.label);
+}
+
+// A body of the rows in order.
+template <const FieldRow&... Rows>
+struct FieldRowsBody {
+    unsigned values[sizeof...(Rows)] = {};
+
+    void decode(DecodeData& d, MessageDecodeText&) {
+        std::size_t i = 0;
+        for (const FieldRow* row : kRows) values[i++] = readField(d, *row);
     }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, Id, t, [&] {
-            std::size_t i = 0;
-            for (const FieldRow* row : kRows) showField(t, *row, values_[i++]);
-        });
+    void decodeText(DecodeTextData& t) const {
+        std::size_t i = 0;
+        for (const FieldRow* row : kRows) showField(t, *row, values[i++]);
     }
 
 private:
-    static void showField(DecodeTextData& t, const FieldRow& row, unsigned value) {
-        int bits = static_cast<int>(row.bits);
-        if (row.table)
-            showEnum(t, bits, row.label, value, row.table);
-        else
-            t.addUInt(bits, value, row.label);
-    }
-
     static constexpr const FieldRow* kRows[] = {&Rows...};
-    unsigned values_[sizeof...(Rows)] = {};
 };
+
+template <unsigned Id, const FieldRow&... Rows>
+using FieldsMessage = BodyMessage<Id, FieldRowsBody<Rows...>>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

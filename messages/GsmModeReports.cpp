@@ -25,16 +25,10 @@ void showPathLossCriterion(DecodeTextData& t, const char* label, int value) {
     showSpecial(t, 16, label, static_cast<std::uint32_t>(value), 0x7000, "Invalid", "%d");
 }
 
-void showDsfValue(DecodeTextData& t, unsigned value) {
+void DsfValueBody::decodeText(DecodeTextData& t) const {
     static const SpecialValue invalid[] = {{255, "(%d) Invalid"}};
     showSpecialValues(t, 8, "DSF value", static_cast<int>(value), invalid, "%d");
 }
-void showRadioLinkTimeout(DecodeTextData& t, unsigned value) { t.addUInt(8, value, "Radio link timeout value"); }
-void showTimingAdvanceValue(DecodeTextData& t, unsigned value) { t.addUInt(8, value, "Timing Advance Value"); }
-void showRegistrationStatus(DecodeTextData& t, unsigned value) {
-    showEnum(t, 8, "status", value, msRegistrationStatusText);
-}
-void showTracesLost(DecodeTextData& t, unsigned value) { t.addUInt(32, value, "numberOfTracesLost"); }
 
 // Every slot is on the wire whatever the count says; the slots and each
 // neighbour column are read in turn, each loop stopping at an error.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ie/GsmIes.h"
+#include "messages/FieldsMessage.h"
 #include "messages/GsmSupport.h"
 
 namespace Morvik {
@@ -113,17 +114,23 @@ private:
     CellIdentity identity;
 };
 
-void showDsfValue(DecodeTextData& t, unsigned value);
-void showRadioLinkTimeout(DecodeTextData& t, unsigned value);
-void showTimingAdvanceValue(DecodeTextData& t, unsigned value);
-void showRegistrationStatus(DecodeTextData& t, unsigned value);
-void showTracesLost(DecodeTextData& t, unsigned value);
+// The DSF value: 255 is invalid.
+struct DsfValueBody {
+    unsigned value = 0;
+    void decode(DecodeData& d, MessageDecodeText&) { value = d.decodeUnsignedBits(8); }
+    void decodeText(DecodeTextData& t) const;
+};
 
-using MsgNokiaDsfInformation = OneFieldReport<0x8302, 8, showDsfValue>;
-using MsgNokiaRltInformation = OneFieldReport<0x8303, 8, showRadioLinkTimeout>;
-using MsgNokiaTimingAdvanceInformation = OneFieldReport<0x8305, 8, showTimingAdvanceValue>;
-using MsgNokiaMobileRegistrationStatus = OneFieldReport<0x830D, 8, showRegistrationStatus>;
-using MsgNokiaTraceOverflow = OneFieldReport<0x830E, 32, showTracesLost>;
+inline constexpr FieldRow kRadioLinkTimeout{"Radio link timeout value", 8};
+inline constexpr FieldRow kTimingAdvanceValue{"Timing Advance Value", 8};
+inline constexpr FieldRow kRegistrationStatus{"status", 8, msRegistrationStatusText};
+inline constexpr FieldRow kTracesLost{"numberOfTracesLost", 32};
+
+using MsgNokiaDsfInformation = BodyMessage<0x8302, DsfValueBody>;
+using MsgNokiaRltInformation = FieldsMessage<0x8303, kRadioLinkTimeout>;
+using MsgNokiaTimingAdvanceInformation = FieldsMessage<0x8305, kTimingAdvanceValue>;
+using MsgNokiaMobileRegistrationStatus = FieldsMessage<0x830D, kRegistrationStatus>;
+using MsgNokiaTraceOverflow = FieldsMessage<0x830E, kTracesLost>;
 
 class MsgNokiaTxPowerLevelInformation : public MessageDecodeText {
 public:

@@ -53,24 +53,6 @@ struct OctetOrderForm {
     }
 };
 
-// A report of one plain field; show writes it.
-template <unsigned Id, unsigned Bits, void (*Show)(DecodeTextData&, unsigned)>
-class OneFieldReport : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
-    explicit OneFieldReport(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { value = d.decodeUnsignedBits(Bits); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { Show(t, value); });
-    }
-
-private:
-    unsigned value = 0;
-};
-
 // A report of one IE member, shown as a group under Label.
 template <unsigned Id, class Ie, const char* Label>
 class OneIeReport : public MessageDecodeText {

@@ -54,30 +54,21 @@ enum class RawOctetCount {
     restOfRecord,     // the whole octets left after the header
 };
 
-// A message that shows its contents as up to 256 raw octets.
-template <unsigned Id, RawOctetCount Count>
-class RawOctetsMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
-    explicit RawOctetsMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            const unsigned octets = Count == RawOctetCount::traceDataLength ? getIeUIntValue(HeaderIeId::traceDataLength, 0)
-                                                                            : d.getNofBitsLeft() / 8;
-            dataString.decode(d, octets);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showGroup(t, "Data string", dataString); });
-    }
-
-private:
+// Contents shown as up to 256 raw octets.
+template <RawOctetCount Count>
+struct RawOctetsBody {
     IeHexDataString dataString;
+    void decode(DecodeData& d, MessageDecodeText& message) {
+        const unsigned octets = Count == RawOctetCount::traceDataLength
+                                    ? message.getIeUIntValue(HeaderIeId::traceDataLength, 0)
+                                    : d.getNofBitsLeft() / 8;
+        dataString.decode(d, octets);
+    }
+    void decodeText(DecodeTextData& t) const { showGroup(t, "Data string", dataString); }
 };
 
-using MsgNokiaUnknownGmmMessage = RawOctetsMessage<0x83FC, RawOctetCount::traceDataLength>;
-using MsgNokiaUnknownFtdMessage = RawOctetsMessage<0x83FD, RawOctetCount::restOfRecord>;
+using MsgNokiaUnknownGmmMessage = BodyMessage<0x83FC, RawOctetsBody<RawOctetCount::traceDataLength>>;
+using MsgNokiaUnknownFtdMessage = BodyMessage<0x83FD, RawOctetsBody<RawOctetCount::restOfRecord>>;
 
 class MsgNokiaUnknownTraceMessage : public MessageDecodeText {
 public:

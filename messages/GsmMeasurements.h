@@ -72,10 +72,11 @@ inline constexpr char kGsmServingCellInfo[] = "GsmServingCellInfo";
 inline constexpr char kGsmNeighborCellInfo[] = "GsmNeighborCellInfo";
 
 // Both GPRS reports show their cell under the serving-cell label.
-using MsgNokiaGprsMeasurements = OneIeReport<0x9515, GprsMeasuredCell, kServingCellMeasurementData>;
-using MsgNokiaGprsNeighborMeasurements = OneIeReport<0x9516, GprsMeasuredCell, kServingCellMeasurementData>;
-using MsgNokiaGsmServingCellInfo = OneIeReport<0x9518, IeGsmCellInfo, kGsmServingCellInfo>;
-using MsgNokiaGsmNeighborCellInfo = OneIeReport<0x9519, IeGsmCellInfo, kGsmNeighborCellInfo>;
+using MsgNokiaGprsMeasurements = BodyMessage<0x9515, OneIeBody<GprsMeasuredCell, kServingCellMeasurementData>>;
+using MsgNokiaGprsNeighborMeasurements =
+    BodyMessage<0x9516, OneIeBody<GprsMeasuredCell, kServingCellMeasurementData>>;
+using MsgNokiaGsmServingCellInfo = BodyMessage<0x9518, OneIeBody<IeGsmCellInfo, kGsmServingCellInfo>>;
+using MsgNokiaGsmNeighborCellInfo = BodyMessage<0x9519, OneIeBody<IeGsmCellInfo, kGsmNeighborCellInfo>>;
 
 class MsgNokiaWcdmaMeasurements : public MessageDecodeText {
 public:

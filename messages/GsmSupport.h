@@ -53,24 +53,6 @@ struct OctetOrderForm {
     }
 };
 
-// A report of one IE member, shown as a group under Label.
-template <unsigned Id, class Ie, const char* Label>
-class OneIeReport : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
-    explicit OneIeReport(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { ie.decode(d); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showGroup(t, Label, ie); });
-    }
-
-private:
-    Ie ie;
-};
-
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik

@@ -64,6 +64,15 @@ struct NoBody {
 template <unsigned Id>
 using HeaderOnlyMessage = BodyMessage<Id, NoBody>;
 
+// The body of a message that is one IE member, shown as a group under Label
+// (a constexpr character array).
+template <class Ie, const char* Label>
+struct OneIeBody {
+    Ie ie;
+    void decode(DecodeData& d, MessageDecodeText&) { ie.decode(d); }
+    void decodeText(DecodeTextData& t) const { showGroup(t, Label, ie); }
+};
+
 // One row of the message dispatch: an id and the routine that creates its
 // message object, lets it decode and write its text, and releases it.
 struct DispatchRow {

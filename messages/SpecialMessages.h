@@ -32,21 +32,8 @@ private:
 
 // A downlink message that came in corrupt: a complete second GSM downlink
 // header block after the record's own header.
-class MsgNokiaCorruptDownlinkMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x83FB;
-    explicit MsgNokiaCorruptDownlinkMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { nokiaHeader.decode(d); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showGroup(t, "Nokia Header", nokiaHeader); });
-    }
-
-private:
-    NokiaGsmDlHeader nokiaHeader;
-};
+inline constexpr char kNokiaHeader[] = "Nokia Header";
+using MsgNokiaCorruptDownlinkMessage = BodyMessage<0x83FB, OneIeBody<NokiaGsmDlHeader, kNokiaHeader>>;
 
 // Where the octet count of a raw-octet message comes from.
 enum class RawOctetCount {

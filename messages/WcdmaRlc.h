@@ -89,6 +89,9 @@ struct RlcMessageShortBody {
     }
 };
 
+// The group of the throughput list in the control and V3 throughput messages.
+inline constexpr char kRlcMessage[] = "RLC_Message";
+
 // SRB and URB control messages; LengthLabel names the length field.
 template <class LengthLabel>
 struct RlcControlBody {
@@ -107,7 +110,7 @@ struct RlcControlBody {
         head.decodeText(t);
         t.addUInt(8, liType, "LI Type");
         t.addUInt(32, messageLength, LengthLabel::text);
-        showGroup(t, "RLC_Message", message);
+        showGroup(t, kRlcMessage, message);
     }
 };
 
@@ -153,12 +156,6 @@ struct RlcThroughputBody {
         if (withTimeStamp == 1) t.addUInt(32, timeStamp, "TimeStamp");
         showArray(t, "Radio bearer measurements", measurements);
     }
-};
-
-struct RlcThroughputV3Body {
-    IeBearerThroughputList message;
-    void decode(DecodeData& d, MessageDecodeText&) { message.decode(d); }
-    void decodeText(DecodeTextData& t) const { showGroup(t, "RLC_Message", message); }
 };
 
 struct RadioBearerThroughput {
@@ -208,7 +205,7 @@ using MsgNokiaWcdmaRlcMessageExtended = BodyMessage<0x9595, RlcMessageShortBody>
 using MsgNokiaWcdmaRlcSrbMessage = BodyMessage<0x959D, RlcControlBody<SrbLengthLabel>>;
 using MsgNokiaWcdmaRlcUrbControlMessage = BodyMessage<0x959E, RlcControlBody<UrbLengthLabel>>;
 using MsgNokiaWcdmaRlcThroughput = BodyMessage<0x4204, RlcThroughputBody>;
-using MsgNokiaWcdmaRlcThroughputV3 = BodyMessage<0x959A, RlcThroughputV3Body>;
+using MsgNokiaWcdmaRlcThroughputV3 = BodyMessage<0x959A, OneIeBody<IeBearerThroughputList, kRlcMessage>>;
 using MsgNokiaWcdmaRlcUrbThroughput = BodyMessage<0x95A0, RlcUrbThroughputBody>;
 using MsgNokiaWcdmaRlcLinkError = BodyMessage<0x9592, RlcLinkErrorBody>;
 

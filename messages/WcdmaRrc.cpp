@@ -48,21 +48,8 @@ private:
     unsigned instance = 0;
 };
 
-class MsgNokiaWcdmaRadioLinkFailure : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x4203;
-    explicit MsgNokiaWcdmaRadioLinkFailure(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { t313Expired.decode(d); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showGroup(t, "Timer T313 has expired", t313Expired); });
-    }
-
-private:
-    IeEmpty t313Expired;
-};
+constexpr char kT313Expired[] = "Timer T313 has expired";
+using MsgNokiaWcdmaRadioLinkFailure = BodyMessage<0x4203, OneIeBody<IeEmpty, kT313Expired>>;
 
 using MsgNokiaWcdmaRadioLinkFailureV3 = HeaderOnlyMessage<0x9591>;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ie/WcdmaIes.h"
+#include "messages/FieldsMessage.h"
 #include "messages/WcdmaShape.h"
 
 namespace Morvik {
@@ -193,11 +194,7 @@ struct RlcUrbThroughputBody {
     }
 };
 
-struct RlcLinkErrorBody {
-    unsigned radioBearerId = 0;
-    void decode(DecodeData& d, MessageDecodeText&) { radioBearerId = d.decodeUnsignedBits(8); }
-    void decodeText(DecodeTextData& t) const { t.addUInt(8, radioBearerId, "Radio Bearer ID"); }
-};
+inline constexpr FieldRow kLinkErrorRadioBearerId{"Radio Bearer ID", 8};
 
 using MsgNokiaWcdmaRlcMessage = BodyMessage<0x4200, RlcMessageBody>;
 using MsgNokiaWcdmaRlcMessageShort = BodyMessage<0x9594, RlcMessageShortBody>;
@@ -207,7 +204,7 @@ using MsgNokiaWcdmaRlcUrbControlMessage = BodyMessage<0x959E, RlcControlBody<Urb
 using MsgNokiaWcdmaRlcThroughput = BodyMessage<0x4204, RlcThroughputBody>;
 using MsgNokiaWcdmaRlcThroughputV3 = BodyMessage<0x959A, OneIeBody<IeBearerThroughputList, kRlcMessage>>;
 using MsgNokiaWcdmaRlcUrbThroughput = BodyMessage<0x95A0, RlcUrbThroughputBody>;
-using MsgNokiaWcdmaRlcLinkError = BodyMessage<0x9592, RlcLinkErrorBody>;
+using MsgNokiaWcdmaRlcLinkError = FieldsMessage<0x9592, kLinkErrorRadioBearerId>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -19,14 +19,6 @@ void decodeOctets(DecodeData& d, OctetList<Capacity>& octets) {
                    [&d](std::uint8_t& o) { o = static_cast<std::uint8_t>(d.decodeUnsignedBits(8)); });
 }
 
-// A label and the value names of an enumerated field, as a type that bodies
-// shared by several messages take as a parameter.
-#define MORVIK_ENUM_FIELD(Name, Label, Names)            \
-    struct Name {                                      \
-        static constexpr const char* label = Label;    \
-        static constexpr ValueNameFn names = Names;    \
-    };
-
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik

@@ -36,10 +36,21 @@ using ValueNameFn = const char* (*)(std::uint32_t);
 
 // ---------------------------------------------------------------- reading
 
+// The octet order of a field of several octets.
+enum class OctetOrder { bigEndian, littleEndian };
+
+inline unsigned readUnsigned(DecodeData& d, unsigned bits, OctetOrder order) {
+    return order == OctetOrder::littleEndian ? d.decodeUnsignedBitsLittleEndian(bits) : d.decodeUnsignedBits(bits);
+}
+inline int readSigned(DecodeData& d, unsigned bits, OctetOrder order) {
+    return order == OctetOrder::littleEndian ? d.decodeSignedBitsLittleEndian(bits) : d.decodeSignedBits(bits);
+}
+
 // Reads an unsigned field and reports a range fault when it lies outside
 // [min, max]; the value is kept as read.
-inline unsigned readChecked(DecodeData& d, unsigned bits, const char* field, unsigned min, unsigned max) {
-    unsigned value = d.decodeUnsignedBits(bits);
+inline unsigned readChecked(DecodeData& d, unsigned bits, const char* field, unsigned min, unsigned max,
+                            OctetOrder order = OctetOrder::bigEndian) {
+    unsigned value = readUnsigned(d, bits, order);
     if (value < min || value > max)
         d.reportRangeFault(field, value, static_cast<int>(min), static_cast<int>(max), d.getPos() - bits,
                            d.getPos());

@@ -52,9 +52,9 @@ bool MsgNokiaGprsDataCounters::decode(DecodeData& d, const LogDecoderState&) {
         form.clear();
         downlinkCodingScheme.clear();
         uplinkCodingScheme.clear();
-        bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00F90000, 0x00F80000, 0x00040004, 0x00040003}));
+        const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00F90000, 0x00F80000, 0x00040004, 0x00040003}));
         unsigned hwModel = hwModelOf(*this);
-        for (unsigned& counter : counters) counter = readUnsigned(d, 32, le);
+        for (unsigned& counter : counters) counter = readUnsigned(d, 32, order);
         downlinkCodingScheme.decode(d, hwModel);
         downlinkTimeslots = d.decodeUnsignedBits(8);
         uplinkCodingScheme.decode(d, hwModel);

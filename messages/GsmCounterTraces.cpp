@@ -12,20 +12,16 @@ namespace GeneratedCode {
 
 namespace {
 
-enum class ByteOrder { bigEndian, littleEndian };
-
-// One counter of a counter block: its label, width and byte order.
+// One counter of a counter block: its label, width and octet order.
 struct CounterField {
     const char* label;
     unsigned bits;
-    ByteOrder order = ByteOrder::bigEndian;
+    OctetOrder order = OctetOrder::bigEndian;
 };
 
 template <std::size_t N>
 void readCounters(DecodeData& d, const CounterField (&layout)[N], std::array<unsigned, N>& values) {
-    for (std::size_t i = 0; i < N; ++i)
-        values[i] = layout[i].order == ByteOrder::littleEndian ? d.decodeUnsignedBitsLittleEndian(layout[i].bits)
-                                                               : d.decodeUnsignedBits(layout[i].bits);
+    for (std::size_t i = 0; i < N; ++i) values[i] = readUnsigned(d, layout[i].bits, layout[i].order);
 }
 
 template <std::size_t N>
@@ -102,7 +98,7 @@ constexpr CounterField kRlcLlcCounters[] = {
     {"RLC Downlink Unack bytes/s", 16},
 };
 
-constexpr ByteOrder kLe = ByteOrder::littleEndian;
+constexpr OctetOrder kLe = OctetOrder::littleEndian;
 
 constexpr CounterField kGprsEgprsCounters[] = {
     {"SNDC Received", 32, kLe},

@@ -41,7 +41,7 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             serving.decode(d, 0);
-            neighbourCount = readCheckedLe16(d, "Number_of_neighbors", 0, 64);
+            neighbourCount = readChecked(d, 16, "Number_of_neighbors", 0, 64, OctetOrder::littleEndian);
             decodeRepeated(d, neighbours, counted(neighbourCount), [&d](IeGsmMeasuredCell& n) { n.decode(d, 0); });
         });
     }
@@ -85,7 +85,7 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             arfcn.decode(d);
-            psc = readCheckedLe16(d, "PSC", 0, 511);
+            psc = readChecked(d, 16, "PSC", 0, 511, OctetOrder::littleEndian);
             rssi = d.decodeUnsignedBits(8);
             rscp = d.decodeUnsignedBits(8);
             d.jumpBits(8);

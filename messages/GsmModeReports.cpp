@@ -6,8 +6,9 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-bool isLittleEndianTraceCode(unsigned traceCode) {
-    return isOneOf(traceCode, {0x0003000A, 0x00780006, 0x00790006});
+OctetOrder servingNeighborOctetOrder(unsigned traceCode) {
+    return isOneOf(traceCode, {0x0003000A, 0x00780006, 0x00790006}) ? OctetOrder::littleEndian
+                                                                     : OctetOrder::bigEndian;
 }
 
 void showIdentity(DecodeTextData& t, const char* label, unsigned value) {
@@ -34,21 +35,21 @@ void DsfValueBody::decodeText(DecodeTextData& t) const {
 // neighbour column are read in turn, each loop stopping at an error.
 bool MsgNokiaServingNeighborInformation::decode(DecodeData& d, const LogDecoderState&) {
     return decodeMessage(*this, d, [&] {
-        bool le = isLittleEndianTraceCode(traceCodeOf(*this));
+        const OctetOrder order = servingNeighborOctetOrder(traceCodeOf(*this));
         neighbours = {};
         servingRxQual = d.decodeUnsignedBits(8);
         servingRxLev = d.decodeUnsignedBits(8);
-        neighbourCount = readUnsigned(d, 16, le);
+        neighbourCount = readUnsigned(d, 16, order);
         if (neighbourCount > kSlots) neighbourCount = kSlots;
         forEachSlot(d, [&](Neighbour& n) {
             n.bsic = d.decodeUnsignedBits(8);
             n.rxLev = d.decodeUnsignedBits(8);
         });
-        forEachSlot(d, [&](Neighbour& n) { n.arfcn = readUnsigned(d, 16, le); });
-        servingC1 = readSigned(d, 16, le);
-        forEachSlot(d, [&](Neighbour& n) { n.c1 = readSigned(d, 16, le); });
-        servingC2 = readSigned(d, 16, le);
-        forEachSlot(d, [&](Neighbour& n) { n.c2 = readSigned(d, 16, le); });
+        forEachSlot(d, [&](Neighbour& n) { n.arfcn = readUnsigned(d, 16, order); });
+        servingC1 = readSigned(d, 16, order);
+        forEachSlot(d, [&](Neighbour& n) { n.c1 = readSigned(d, 16, order); });
+        servingC2 = readSigned(d, 16, order);
+        forEachSlot(d, [&](Neighbour& n) { n.c2 = readSigned(d, 16, order); });
         neighboursToPrint = neighbourCount;
     });
 }

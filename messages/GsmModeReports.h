@@ -14,9 +14,9 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// True for the trace codes whose Serving+Neighbor Report has every 16-bit
-// field little-endian.
-bool isLittleEndianTraceCode(unsigned traceCode);
+// The octet order of the 16-bit fields of the Serving+Neighbor Report:
+// little-endian for a few trace codes.
+OctetOrder servingNeighborOctetOrder(unsigned traceCode);
 
 // "%d (%04Xh)": an area code or cell identity in decimal and hexadecimal.
 void showIdentity(DecodeTextData& t, const char* label, unsigned value);
@@ -49,9 +49,9 @@ struct CellIdentity {
     unsigned lac = 0;
     unsigned cellId = 0;
 
-    void decode(DecodeData& d, bool littleEndian) {
-        lac = readUnsigned(d, 16, littleEndian);
-        cellId = readUnsigned(d, 16, littleEndian);
+    void decode(DecodeData& d, OctetOrder order) {
+        lac = readUnsigned(d, 16, order);
+        cellId = readUnsigned(d, 16, order);
     }
     void decodeText(DecodeTextData& t) const {
         showIdentity(t, "Location area code", lac);
@@ -66,9 +66,9 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             form.clear();
-            bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00780007, 0x00790007, 0x00030004}));
+            const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00780007, 0x00790007, 0x00030004}));
             access.decode(d);
-            identity.decode(d, le);
+            identity.decode(d, order);
         });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
@@ -92,10 +92,10 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             form.clear();
-            bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00780000, 0x00790000, 0x00030005}));
-            carrier = readUnsigned(d, 16, le);
+            const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00780000, 0x00790000, 0x00030005}));
+            carrier = readUnsigned(d, 16, order);
             access.decode(d);
-            identity.decode(d, le);
+            identity.decode(d, order);
         });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
@@ -201,8 +201,8 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             form.clear();
-            bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00780001, 0x00790001, 0x0003000B}));
-            arfcn = readUnsigned(d, 16, le);
+            const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00780001, 0x00790001, 0x0003000B}));
+            arfcn = readUnsigned(d, 16, order);
             channelType = d.decodeUnsignedBits(8);
             bsic = d.decodeUnsignedBits(8);
             timeslot = d.decodeUnsignedBits(8);

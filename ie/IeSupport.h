@@ -136,6 +136,12 @@ void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, De
     }
 }
 
+// Plain unsigned values of `bits` bits each (octets, flags, codes).
+template <class T, std::size_t Capacity>
+void decodeValues(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, unsigned bits) {
+    decodeRepeated(d, r, stops, [&d, bits](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); });
+}
+
 // Decodes each element with its own decode(d).
 template <class T, std::size_t Capacity>
 void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops) {

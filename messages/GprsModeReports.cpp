@@ -16,8 +16,7 @@ bool MsgNokiaGprsTimeslotConfig::decode(DecodeData& d, const LogDecoderState&) {
             timeslotCount = d.decodeUnsignedBits(8);
         } else {
             flagForm = 1;
-            decodeRepeated(d, allocation, fixedNumber(),
-                           [&d](std::uint8_t& flag) { flag = static_cast<std::uint8_t>(d.decodeUnsignedBits(1)); });
+            decodeValues(d, allocation, fixedNumber(), 1);
         }
     });
 }

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "ie/WcdmaIes.h"
-#include "messages/WcdmaShape.h"
+#include "headers/HeaderIeId.h"
+#include "messages/MessageShape.h"
 
 namespace Morvik {
 namespace Zibrel {

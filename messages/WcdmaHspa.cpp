@@ -1,7 +1,7 @@
 // WCDMA HSPA, power-control and link-quality traces.
 #include "ie/WcdmaIes.h"
 #include "messages/Families.h"
-#include "messages/WcdmaShape.h"
+#include "messages/MessageShape.h"
 
 namespace Morvik {
 namespace Zibrel {

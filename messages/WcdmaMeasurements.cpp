@@ -1,7 +1,7 @@
 // WCDMA measurement, cell-list and scan traces.
 #include "ie/WcdmaIes.h"
 #include "messages/Families.h"
-#include "messages/WcdmaShape.h"
+#include "messages/MessageShape.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -46,8 +46,7 @@ struct IntraFreqCellListBody {
         cellInfoSize = d.decodeUnsignedBits(16);
         uarfcnDl = d.decodeUnsignedBits(16);
         cellCount = d.decodeUnsignedBits(16);
-        decodeRepeated(d, scramblingCodes, counted(cellCount),
-                       [&d](std::uint16_t& code) { code = static_cast<std::uint16_t>(d.decodeUnsignedBits(16)); });
+        decodeValues(d, scramblingCodes, counted(cellCount), 16);
     }
     void decodeText(DecodeTextData& t) const {
         t.addUInt(16, cellInfoSize, "Cell info size");

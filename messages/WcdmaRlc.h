@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ie/WcdmaIes.h"
+#include "headers/HeaderIeId.h"
 #include "messages/FieldsMessage.h"
-#include "messages/WcdmaShape.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -23,7 +23,7 @@ void hexPreview(ValueText& text, const Octets& octets) {
 
 struct RlcMessageBody {
     unsigned mode = 0, direction = 0, radioBearerId = 0, liType = 0, pduLengthBits = 0;
-    OctetList<1024> pdu;
+    Repeated<std::uint8_t, 1024> pdu;
 
     void decode(DecodeData& d, MessageDecodeText&) {
         d.jumpBits(64);
@@ -34,7 +34,7 @@ struct RlcMessageBody {
         d.jumpBits(8);
         pduLengthBits = d.decodeUnsignedBitsLittleEndian(32);
         IeLimit limit(d, pduLengthBits);
-        decodeOctets(d, pdu);
+        decodeValues(d, pdu, untilEnd(8), 8);
     }
     void decodeText(DecodeTextData& t) const {
         showEnum(t, 8, "mode", mode, wcdmaRlcMessageModeText);
@@ -73,14 +73,14 @@ struct RlcBearerHead {
 struct RlcMessageShortBody {
     RlcBearerHead head;
     unsigned liLength = 0, messageLength = 0;
-    OctetList<2048> content;
+    Repeated<std::uint8_t, 2048> content;
 
     void decode(DecodeData& d, MessageDecodeText&) {
         head.decode(d);
         liLength = d.decodeUnsignedBits(8);
         messageLength = d.decodeUnsignedBits(32);
         IeLimit limit(d, static_cast<std::uint32_t>(messageLength * 8u));
-        decodeOctets(d, content);
+        decodeValues(d, content, untilEnd(8), 8);
     }
     void decodeText(DecodeTextData& t) const {
         head.decodeText(t);

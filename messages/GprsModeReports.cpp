@@ -51,7 +51,8 @@ bool MsgNokiaGprsDataCounters::decode(DecodeData& d, const LogDecoderState&) {
         form.clear();
         downlinkCodingScheme.clear();
         uplinkCodingScheme.clear();
-        const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00F90000, 0x00F80000, 0x00040004, 0x00040003}));
+        const OctetOrder order =
+            form.choose(isOneOf(traceCodeOf(*this), {0x00F90000, 0x00F80000, 0x00040004, 0x00040003}));
         unsigned hwModel = hwModelOf(*this);
         for (unsigned& counter : counters) counter = readUnsigned(d, 32, order);
         downlinkCodingScheme.decode(d, hwModel);

@@ -20,23 +20,6 @@ void showPlainArray(DecodeTextData& t, const char* label, const Container& eleme
     showArray(t, label, elements, [&](const auto& e, int) { showItem(e); });
 }
 
-// An array whose items carry a value text and account the element's bits;
-// itemText(ValueText&, element) formats the item's text.
-template <class Container, class ItemText>
-int showAccountedArray(DecodeTextData& t, const char* label, const char* arrayText, const Container& elements,
-                       int bits, ItemText itemText) {
-    t.beginArray(label, arrayText);
-    int index = 0;
-    for (const auto& e : elements) {
-        ValueText item;
-        t.beginArrayItem(index, itemText(item, e));
-        t.skipBits(bits);
-        t.endArrayItem(index);
-        ++index;
-    }
-    return t.endArray();
-}
-
 const char* stringValueText(const IeByteString& string, char* buf, int size) {
     return formatInto(buf, size, "%s", byteStringToCString(string));
 }

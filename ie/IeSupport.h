@@ -270,6 +270,23 @@ void showArray(DecodeTextData& t, const char* label, const Container& elements, 
     t.endArray();
 }
 
+// A repeated member whose items carry a value text and only account the
+// element's bits; itemText(ValueText& item, element) formats an item's text.
+template <class Container, class ItemText>
+int showAccountedArray(DecodeTextData& t, const char* label, const char* arrayText, const Container& elements,
+                       int bits, ItemText itemText) {
+    t.beginArray(label, arrayText);
+    int index = 0;
+    for (const auto& element : elements) {
+        ValueText item;
+        t.beginArrayItem(index, itemText(item, element));
+        t.skipBits(bits);
+        t.endArrayItem(index);
+        ++index;
+    }
+    return t.endArray();
+}
+
 // A repeated IE member whose items are the elements' own text.
 template <class Container>
 void showArray(DecodeTextData& t, const char* label, const Container& elements) {

@@ -26,17 +26,11 @@ int MsgNokiaGprsTimeslotConfig::decodeText(DecodeData& d, DecodeTextData& t, con
     return writeMessage(*this, kId, t, [&] {
         event.decodeText(t);
         if (countForm == 1) t.addUInt(8, timeslotCount, "Timeslot count");
-        if (flagForm != 1) return;
         // Each item's value is the flag's name; the item holds only its bit.
-        t.beginArray("Timeslot allocation", "");
-        int index = 0;
-        for (std::uint8_t flag : allocation) {
-            ValueText buf;
-            t.beginArrayItem(index, buf.format("%s", timeslotAllocationText(flag)));
-            t.skipBits(1);
-            t.endArrayItem(index++);
-        }
-        t.endArray();
+        if (flagForm == 1)
+            showAccountedArray(t, "Timeslot allocation", "", allocation, 1, [](ValueText& item, std::uint8_t flag) {
+                return item.format("%s", timeslotAllocationText(flag));
+            });
     });
 }
 

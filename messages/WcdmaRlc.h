@@ -44,13 +44,9 @@ struct RlcMessageBody {
         t.addUInt(32, pduLengthBits, "PDU length (bits)");
         ValueText hex;
         hexPreview(hex, pdu);
-        t.beginArray("PDU data", hex.c_str());
-        for (int i = 0; i < static_cast<int>(pdu.size()); ++i) {
-            t.beginArrayItem(i, "");
-            t.skipBits(8);
-            t.endArrayItem(i);
-        }
-        t.endArray();
+        // The octets show in the array's preview; the items are empty.
+        showAccountedArray(t, "PDU data", hex.c_str(), pdu, 8,
+                           [](ValueText& item, std::uint8_t) { return item.c_str(); });
     }
 };
 

@@ -216,17 +216,36 @@ inline void showFormat(DecodeTextData& t, int bits, const char* label, const cha
     t.addText(bits, label, buf.c_str());
 }
 
-// A field with one special raw value: its fixed text, else the normal format
-// of the value.
-inline void showSpecial(DecodeTextData& t, int bits, const char* label, std::uint32_t value, std::uint32_t special,
-                        const char* specialText, const char* normalFormat) {
+// A raw value with a text of its own; the format may show the value ("%d").
+struct SpecialValue {
+    int value;
+    const char* format;
+};
+
+// The value text of a field with special raw values: the format of the
+// matching special, else normalFormat, each given the value as an int.
+template <std::size_t N>
+const char* specialValueText(ValueText& buf, int value, const SpecialValue (&specials)[N], const char* normalFormat) {
+    const char* format = normalFormat;
+    for (const SpecialValue& special : specials)
+        if (special.value == value) format = special.format;
+    std::snprintf(buf.data(), ValueText::size, format, value);
+    return buf.c_str();
+}
+
+template <std::size_t N>
+void showSpecialValues(DecodeTextData& t, int bits, const char* label, int value, const SpecialValue (&specials)[N],
+                       const char* normalFormat) {
     ValueText buf;
-    if (value == special) {
-        t.addText(bits, label, buf.format("%s", specialText));
-    } else {
-        std::snprintf(buf.data(), ValueText::size, normalFormat, static_cast<int>(value));
-        t.addText(bits, label, buf.c_str());
-    }
+    t.addText(bits, label, specialValueText(buf, value, specials, normalFormat));
+}
+
+// A field with one special raw value: specialFormat for it, else
+// normalFormat, each given the value as an int.
+inline void showSpecial(DecodeTextData& t, int bits, const char* label, std::uint32_t value, std::uint32_t special,
+                        const char* specialFormat, const char* normalFormat) {
+    const SpecialValue specials[] = {{static_cast<int>(special), specialFormat}};
+    showSpecialValues(t, bits, label, static_cast<int>(value), specials, normalFormat);
 }
 
 // ------------------------------------------------------- members in text

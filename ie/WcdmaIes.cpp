@@ -209,10 +209,7 @@ int IeHsDpcchAckStatus::decodeText(DecodeTextData& t) const {
 }
 
 int IeHsDpcchCqi::decodeText(DecodeTextData& t) const {
-    if (cqi == 31)
-        showFormat(t, 5, "CQI", "(%d) CQI not sent", static_cast<int>(cqi));
-    else
-        showFormat(t, 5, "CQI", "%d", static_cast<int>(cqi));
+    showSpecial(t, 5, "CQI", cqi, 31, "(%d) CQI not sent", "%d");
     return 0;
 }
 

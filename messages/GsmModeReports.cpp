@@ -26,10 +26,6 @@ void showPathLossCriterion(DecodeTextData& t, const char* label, int value) {
     showSpecial(t, 16, label, static_cast<std::uint32_t>(value), 0x7000, "Invalid", "%d");
 }
 
-void DsfValueBody::decodeText(DecodeTextData& t) const {
-    static const SpecialValue invalid[] = {{255, "(%d) Invalid"}};
-    showSpecialValues(t, 8, "DSF value", static_cast<int>(value), invalid, "%d");
-}
 
 // Every slot is on the wire whatever the count says; the slots and each
 // neighbour column are read in turn, each loop stopping at an error.

@@ -118,7 +118,7 @@ private:
 struct DsfValueBody {
     unsigned value = 0;
     void decode(DecodeData& d, MessageDecodeText&) { value = d.decodeUnsignedBits(8); }
-    void decodeText(DecodeTextData& t) const;
+    void decodeText(DecodeTextData& t) const { showSpecial(t, 8, "DSF value", value, 255, "(%d) Invalid", "%d"); }
 };
 
 inline constexpr FieldRow kRadioLinkTimeout{"Radio link timeout value", 8};

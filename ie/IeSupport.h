@@ -248,6 +248,45 @@ inline void showSpecial(DecodeTextData& t, int bits, const char* label, std::uin
     showSpecialValues(t, bits, label, static_cast<int>(value), specials, normalFormat);
 }
 
+// ------------------------------------------------------------- field rows
+
+// One row of a layout: read `u` of `bits`; shown with addUInt, or with
+// addText "(%d) %s" when the row names a value-name table.
+struct FieldRow {
+    const char* label;
+    unsigned bits;
+    ValueNameFn table = nullptr;
+};
+
+inline unsigned readField(DecodeData& d, const FieldRow& row) { return d.decodeUnsignedBits(row.bits); }
+
+inline void showField(DecodeTextData& t, const FieldRow& row, unsigned value) {
+    int bits = static_cast<int>(row.bits);
+    if (row.table)
+        showEnum(t, bits, row.label, value, row.table);
+    else
+        t.addUInt(bits, value, row.label);
+}
+
+// The rows in order, as a member or an element.
+template <const FieldRow&... Rows>
+class FieldRows {
+public:
+    void decode(DecodeData& d) {
+        std::size_t i = 0;
+        for (const FieldRow* row : kRows) values[i++] = readField(d, *row);
+    }
+    int decodeText(DecodeTextData& t) const {
+        std::size_t i = 0;
+        for (const FieldRow* row : kRows) showField(t, *row, values[i++]);
+        return 0;
+    }
+
+private:
+    static constexpr const FieldRow* kRows[] = {&Rows...};
+    unsigned values[sizeof...(Rows)] = {};
+};
+
 // ------------------------------------------------------- members in text
 
 template <class T, class = void>

@@ -58,7 +58,7 @@ struct IntraFreqCellListBody {
 };
 
 // The inter-frequency and inter-RAT lists: size, count and the cells.
-template <class Cell, class Labels>
+template <class Cell, const char* ArrayLabel>
 struct CellListBody {
     unsigned cellInfoSize = 0, cellCount = 0;
     Repeated<Cell, 65536> cells;
@@ -70,16 +70,12 @@ struct CellListBody {
     void decodeText(DecodeTextData& t) const {
         t.addUInt(16, cellInfoSize, "Cell info size");
         t.addUInt(16, cellCount, "Cell count");
-        showArrayOfGroups(t, Labels::array, "cellInfo", cells);
+        showArrayOfGroups(t, ArrayLabel, "cellInfo", cells);
     }
 };
 
-struct InterFreqCells {
-    static constexpr const char* array = "Inter Cell Info";
-};
-struct InterRatCells {
-    static constexpr const char* array = "Inter RAT Cell Info";
-};
+constexpr char kInterFreqCells[] = "Inter Cell Info";
+constexpr char kInterRatCells[] = "Inter RAT Cell Info";
 
 // Storage for the frequencies (and their pilots) grows with what the record
 // holds.
@@ -99,8 +95,8 @@ struct ScanResultsBody {
 using MsgNokiaWcdmaFddMeasurements = BodyMessage<0x9582, FddMeasurementsBody>;
 using MsgNokiaWcdmaGsmMeasurements = BodyMessage<0x9583, GsmMeasurementsBody>;
 using MsgNokiaWcdmaIntraFreqCellList = BodyMessage<0x9597, IntraFreqCellListBody>;
-using MsgNokiaWcdmaInterFreqCellList = BodyMessage<0x9598, CellListBody<IeWcdmaCellPsc, InterFreqCells>>;
-using MsgNokiaWcdmaInterRatCellList = BodyMessage<0x9599, CellListBody<IeInterRatGsmCell, InterRatCells>>;
+using MsgNokiaWcdmaInterFreqCellList = BodyMessage<0x9598, CellListBody<IeWcdmaCellPsc, kInterFreqCells>>;
+using MsgNokiaWcdmaInterRatCellList = BodyMessage<0x9599, CellListBody<IeInterRatGsmCell, kInterRatCells>>;
 using MsgNokiaWcdmaScanResults = BodyMessage<0x959F, ScanResultsBody>;
 
 const DispatchRow kRows[] = {

@@ -90,7 +90,7 @@ struct RlcMessageShortBody {
 inline constexpr char kRlcMessage[] = "RLC_Message";
 
 // SRB and URB control messages; LengthLabel names the length field.
-template <class LengthLabel>
+template <const char* LengthLabel>
 struct RlcControlBody {
     RlcBearerHead head;
     unsigned liType = 0, messageLength = 0;
@@ -106,17 +106,13 @@ struct RlcControlBody {
     void decodeText(DecodeTextData& t) const {
         head.decodeText(t);
         t.addUInt(8, liType, "LI Type");
-        t.addUInt(32, messageLength, LengthLabel::text);
+        t.addUInt(32, messageLength, LengthLabel);
         showGroup(t, kRlcMessage, message);
     }
 };
 
-struct SrbLengthLabel {
-    static constexpr const char* text = "RlcMessageLength";
-};
-struct UrbLengthLabel {
-    static constexpr const char* text = "RLC_MessageLength";
-};
+inline constexpr char kSrbLengthLabel[] = "RlcMessageLength";
+inline constexpr char kUrbLengthLabel[] = "RLC_MessageLength";
 
 struct RadioBearerMeasurement {
     unsigned radioBearerId = 0, direction = 0, numberOfBits = 0;
@@ -195,8 +191,8 @@ inline constexpr FieldRow kLinkErrorRadioBearerId{"Radio Bearer ID", 8};
 using MsgNokiaWcdmaRlcMessage = BodyMessage<0x4200, RlcMessageBody>;
 using MsgNokiaWcdmaRlcMessageShort = BodyMessage<0x9594, RlcMessageShortBody>;
 using MsgNokiaWcdmaRlcMessageExtended = BodyMessage<0x9595, RlcMessageShortBody>;
-using MsgNokiaWcdmaRlcSrbMessage = BodyMessage<0x959D, RlcControlBody<SrbLengthLabel>>;
-using MsgNokiaWcdmaRlcUrbControlMessage = BodyMessage<0x959E, RlcControlBody<UrbLengthLabel>>;
+using MsgNokiaWcdmaRlcSrbMessage = BodyMessage<0x959D, RlcControlBody<kSrbLengthLabel>>;
+using MsgNokiaWcdmaRlcUrbControlMessage = BodyMessage<0x959E, RlcControlBody<kUrbLengthLabel>>;
 using MsgNokiaWcdmaRlcThroughput = BodyMessage<0x4204, RlcThroughputBody>;
 using MsgNokiaWcdmaRlcThroughputV3 = BodyMessage<0x959A, OneIeBody<IeBearerThroughputList, kRlcMessage>>;
 using MsgNokiaWcdmaRlcUrbThroughput = BodyMessage<0x95A0, RlcUrbThroughputBody>;

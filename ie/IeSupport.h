@@ -148,6 +148,28 @@ void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops) {
     decodeRepeated(d, r, stops, [&d](T& e) { e.decode(d); });
 }
 
+// --------------------------------------------------------- alternatives
+
+// The presence flags of N alternatives chosen by an index: cleared before the
+// body is read, then the chosen one set; an index past the last chooses none.
+template <std::size_t N>
+class ChoiceFlags {
+public:
+    void clear() {
+        for (std::uint8_t& flag : flags_) flag = 0;
+    }
+    // Sets the flag of `index`; false when there is none.
+    bool choose(unsigned index) {
+        if (index >= N) return false;
+        flags_[index] = 1;
+        return true;
+    }
+    bool has(unsigned index) const { return index < N && flags_[index] == 1; }
+
+private:
+    std::uint8_t flags_[N] = {};
+};
+
 // ------------------------------------------------------------ value texts
 
 // A cleared 256-octet buffer with truncating formatted output.

@@ -21,14 +21,14 @@ struct CtrlBlocksBody {
     static constexpr unsigned kBlockBits = 184;
 
     void decode(DecodeData& d, MessageDecodeText&) {
-        for (std::uint8_t& present : blockPresent) present = 0;
+        blockPresent.clear();
         blockType = d.decodeUnsignedBits(8);
         errorsDetected = d.decodeUnsignedBits(1);
         subChannel = d.decodeUnsignedBits(3);
         d.jumpBits(4);
         arfcn.decode(d);
         IeLimit limit(d, kBlockBits);
-        if (blockType < kBlockTypes) blockPresent[blockType] = 1;
+        blockPresent.choose(blockType);
         if (blockType == 0) bcch.decode(d);
         if (blockType == 1) ccch.decode(d);
         if (blockType == 2) sacch.decode(d);
@@ -39,13 +39,13 @@ struct CtrlBlocksBody {
         t.addUInt(1, errorsDetected, "errorsDetected");
         t.addUInt(3, subChannel, "subChannelNumber");
         showGroup(t, "ARFCN", arfcn);
-        if (blockPresent[0] == 1) showGroup(t, "L2 Header", bcch);
-        if (blockPresent[1] == 1) showGroup(t, "L2 Header", ccch);
-        if (blockPresent[2] == 1) showGroup(t, "L2 Header", sacch);
+        if (blockPresent.has(0)) showGroup(t, "L2 Header", bcch);
+        if (blockPresent.has(1)) showGroup(t, "L2 Header", ccch);
+        if (blockPresent.has(2)) showGroup(t, "L2 Header", sacch);
         showGroup(t, "Data string", data);
     }
 
-    std::uint8_t blockPresent[kBlockTypes] = {};
+    ChoiceFlags<kBlockTypes> blockPresent;
     unsigned blockType = 0;
     unsigned errorsDetected = 0;
     unsigned subChannel = 0;

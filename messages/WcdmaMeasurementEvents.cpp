@@ -80,22 +80,19 @@ void withElement(Tuple& tuple, unsigned index, F& f, std::index_sequence<I...>) 
 template <class... Branches>
 struct EventBranches {
     static constexpr unsigned kCount = sizeof...(Branches);
-    std::uint8_t present[kCount] = {};
+    ChoiceFlags<kCount> present;
     std::tuple<Branches...> branches;
 
-    void clear() {
-        for (std::uint8_t& p : present) p = 0;
-    }
+    void clear() { present.clear(); }
     void decode(DecodeData& d, unsigned measurementType, unsigned eventCount) {
-        if (measurementType >= kCount) return;
-        present[measurementType] = 1;
+        if (!present.choose(measurementType)) return;
         auto decodeBranch = [&](auto& branch) { branch.decode(d, eventCount); };
         withElement(branches, measurementType, decodeBranch, std::index_sequence_for<Branches...>());
     }
     void decodeText(DecodeTextData& t) const {
         auto showBranch = [&](const auto& branch) { branch.decodeText(t); };
         for (unsigned i = 0; i < kCount; ++i)
-            if (present[i] == 1) withElement(branches, i, showBranch, std::index_sequence_for<Branches...>());
+            if (present.has(i)) withElement(branches, i, showBranch, std::index_sequence_for<Branches...>());
     }
 };
 

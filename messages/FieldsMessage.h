@@ -12,16 +12,8 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// A body of the rows in order.
-template <const FieldRow&... Rows>
-struct FieldRowsBody {
-    FieldRows<Rows...> fields;
-    void decode(DecodeData& d, MessageDecodeText&) { fields.decode(d); }
-    void decodeText(DecodeTextData& t) const { fields.decodeText(t); }
-};
-
 template <unsigned Id, const FieldRow&... Rows>
-using FieldsMessage = BodyMessage<Id, FieldRowsBody<Rows...>>;
+using FieldsMessage = BodyMessage<Id, FieldRows<Rows...>>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -43,7 +43,6 @@ struct CounterBlock {
         readCounters(d, Layout, counters);
         d.jumpBits(ReservedBits);
     }
-    void decode(DecodeData& d, MessageDecodeText&) { decode(d); }
     void decodeText(DecodeTextData& t) const { showCounters(t, Layout, counters); }
 };
 

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "ie/IeSupport.h"
 #include "plugin/Catalogue.h"
@@ -32,19 +34,31 @@ int writeMessage(const MessageDecodeText& message, unsigned id, DecodeTextData& 
     return t.endMessage();
 }
 
-// A message made of the header and one body: the body reads itself (asking
-// the message for header values where it needs them) and writes its own text.
-// Messages that share a layout share the body type.
+template <class Body, class = void>
+struct AsksHeaderValues : std::false_type {};
+template <class Body>
+struct AsksHeaderValues<Body, decltype(void(std::declval<Body&>().decode(std::declval<DecodeData&>(),
+                                                                         std::declval<MessageDecodeText&>())))>
+    : std::true_type {};
+
+// A message made of the header and one body: the body reads itself and writes
+// its own text. Messages that share a layout share the body type.
 //
-// Body: void decode(DecodeData&, MessageDecodeText& message) (clears its
-// presence flags first), void decodeText(DecodeTextData&) const.
+// Body: void decode(DecodeData&), or decode(DecodeData&, MessageDecodeText&
+// message) when it asks the message for header values (either clears its
+// presence flags first); decodeText(DecodeTextData&) const.
 template <unsigned Id, class Body>
 class BodyMessage : public MessageDecodeText {
 public:
     static constexpr unsigned kId = Id;
     explicit BodyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
     bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { body.decode(d, *this); });
+        return decodeMessage(*this, d, [&] {
+            if constexpr (AsksHeaderValues<Body>::value)
+                body.decode(d, *this);
+            else
+                body.decode(d);
+        });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
         decode(d, s);
@@ -55,21 +69,16 @@ private:
     Body body;
 };
 
-// The body of a message that is the header alone.
-struct NoBody {
-    void decode(DecodeData&, MessageDecodeText&) {}
-    void decodeText(DecodeTextData&) const {}
-};
-
+// A message that is the header alone.
 template <unsigned Id>
-using HeaderOnlyMessage = BodyMessage<Id, NoBody>;
+using HeaderOnlyMessage = BodyMessage<Id, IeEmpty>;
 
 // The body of a message that is one IE member, shown as a group under Label
 // (a constexpr character array).
 template <class Ie, const char* Label>
 struct OneIeBody {
     Ie ie;
-    void decode(DecodeData& d, MessageDecodeText&) { ie.decode(d); }
+    void decode(DecodeData& d) { ie.decode(d); }
     void decodeText(DecodeTextData& t) const { showGroup(t, Label, ie); }
 };
 

@@ -56,7 +56,7 @@ constexpr char kNumberAndBlank[] = "%d ";
 template <const char* NumberFormat>
 struct LinkCounterBody {
     unsigned counter = 0;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         counter = d.decodeUnsignedBits(8);
         d.jumpBits(8);
     }

@@ -20,7 +20,7 @@ struct CtrlBlocksBody {
     static constexpr unsigned kBlockTypes = 12;
     static constexpr unsigned kBlockBits = 184;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         blockPresent.clear();
         blockType = d.decodeUnsignedBits(8);
         errorsDetected = d.decodeUnsignedBits(1);

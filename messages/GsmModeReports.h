@@ -117,7 +117,7 @@ private:
 // The DSF value: 255 is invalid.
 struct DsfValueBody {
     unsigned value = 0;
-    void decode(DecodeData& d, MessageDecodeText&) { value = d.decodeUnsignedBits(8); }
+    void decode(DecodeData& d) { value = d.decodeUnsignedBits(8); }
     void decodeText(DecodeTextData& t) const { showSpecial(t, 8, "DSF value", value, 255, "(%d) Invalid", "%d"); }
 };
 

@@ -33,7 +33,7 @@ struct AmrConfigurationBody {
 
 struct AmrConfigurationV3Body {
     Repeated<IeAmrRateConfig, 40> configurations;
-    void decode(DecodeData& d, MessageDecodeText&) { decodeRepeated(d, configurations, untilEnd(8)); }
+    void decode(DecodeData& d) { decodeRepeated(d, configurations, untilEnd(8)); }
     void decodeText(DecodeTextData& t) const {
         showArrayOfGroups(t, "AmrConfiguration_Array", "amrConfig", configurations);
     }
@@ -54,7 +54,7 @@ struct MacAmrRateChange {
 struct MacAmrRateUpdateBody {
     unsigned rateChangeCount = 0;
     Repeated<MacAmrRateChange, 255> changes;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         rateChangeCount = d.decodeUnsignedBits(8);
         d.jumpBits(8);
         decodeRepeated(d, changes, counted(rateChangeCount));

@@ -18,7 +18,7 @@ constexpr FieldRow kHsScchState{"RRC HS SCCH State", 8, rrcChannelStateText};
 
 struct PccpchChannelStatusV2Body {
     unsigned state = 0, uarfcnDl = 0, primaryScramblingCode = 0;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         state = readField(d, kPccpchState);
         d.jumpBits(8);
         uarfcnDl = d.decodeUnsignedBits(16);
@@ -33,7 +33,7 @@ struct PccpchChannelStatusV2Body {
 
 struct TransmissionGapStatusBody {
     unsigned gapStatus = 0, patternSequence = 0, measurementPurpose = 0, cfn = 0;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         gapStatus = d.decodeUnsignedBits(2);
         patternSequence = d.decodeUnsignedBits(3);
         measurementPurpose = d.decodeUnsignedBits(3);
@@ -52,7 +52,7 @@ struct TransmissionGapStatusBody {
 template <unsigned Id>
 struct RachStatusBody {
     IeRachStatus rachContents;
-    void decode(DecodeData& d, MessageDecodeText&) { rachContents.decode(d, Id); }
+    void decode(DecodeData& d) { rachContents.decode(d, Id); }
     void decodeText(DecodeTextData& t) const { showGroup(t, "rachContents", rachContents); }
 };
 

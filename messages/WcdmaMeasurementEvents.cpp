@@ -107,7 +107,7 @@ struct MeasurementEventsBody {
                   EventBranch<IeWcdmaCellScramblingCode, kUeInternalEvent>>
         branches;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         branches.clear();
         eventCount = d.decodeUnsignedBits(16);
         measurementId = d.decodeUnsignedBits(16);
@@ -143,7 +143,7 @@ struct MeasurementEventsV2Body {
                   SkippedEntries<32>>
         branches;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         branches.clear();
         measurementId = readChecked(d, 8, "measId", 1, 16);
         measurementType = d.decodeUnsignedBits(8);

@@ -12,7 +12,7 @@ namespace {
 struct FddMeasurementsBody {
     unsigned frequencyCount = 0, timestamp = 0;
     Repeated<IeFddFrequencyMeasurement, 16> frequencies;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         frequencyCount = d.decodeUnsignedBits(4);
         timestamp = d.decodeUnsignedBits(12);
         decodeRepeated(d, frequencies, counted(frequencyCount));
@@ -27,7 +27,7 @@ struct FddMeasurementsBody {
 struct GsmMeasurementsBody {
     unsigned timestamp = 0, cellCount = 0;
     Repeated<IeWcdmaGsmCellMeasurement, 64> cells;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         timestamp = d.decodeUnsignedBits(16);
         cellCount = readChecked(d, 16, "Cell_count", 0, 64);
         decodeRepeated(d, cells, counted(cellCount));
@@ -42,7 +42,7 @@ struct GsmMeasurementsBody {
 struct IntraFreqCellListBody {
     unsigned cellInfoSize = 0, uarfcnDl = 0, cellCount = 0;
     Repeated<std::uint16_t, 65536> scramblingCodes;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         cellInfoSize = d.decodeUnsignedBits(16);
         uarfcnDl = d.decodeUnsignedBits(16);
         cellCount = d.decodeUnsignedBits(16);
@@ -62,7 +62,7 @@ template <class Cell, const char* ArrayLabel>
 struct CellListBody {
     unsigned cellInfoSize = 0, cellCount = 0;
     Repeated<Cell, 65536> cells;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         cellInfoSize = d.decodeUnsignedBits(16);
         cellCount = d.decodeUnsignedBits(16);
         decodeRepeated(d, cells, counted(cellCount));
@@ -82,7 +82,7 @@ constexpr char kInterRatCells[] = "Inter RAT Cell Info";
 struct ScanResultsBody {
     unsigned numberOfFrequencies = 0;
     Repeated<IeScanPilotList, 65536> frequencies;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         numberOfFrequencies = d.decodeUnsignedBits(16);
         decodeRepeated(d, frequencies, counted(numberOfFrequencies));
     }

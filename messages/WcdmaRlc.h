@@ -25,7 +25,7 @@ struct RlcMessageBody {
     unsigned mode = 0, direction = 0, radioBearerId = 0, liType = 0, pduLengthBits = 0;
     Repeated<std::uint8_t, 1024> pdu;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         d.jumpBits(64);
         mode = d.decodeUnsignedBits(8);
         direction = d.decodeUnsignedBits(8);
@@ -71,7 +71,7 @@ struct RlcMessageShortBody {
     unsigned liLength = 0, messageLength = 0;
     Repeated<std::uint8_t, 2048> content;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         head.decode(d);
         liLength = d.decodeUnsignedBits(8);
         messageLength = d.decodeUnsignedBits(32);
@@ -96,7 +96,7 @@ struct RlcControlBody {
     unsigned liType = 0, messageLength = 0;
     IeBearerThroughputList message;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         head.decode(d);
         liType = d.decodeUnsignedBits(8);
         messageLength = d.decodeUnsignedBitsLittleEndian(32);
@@ -170,7 +170,7 @@ struct RlcUrbThroughputBody {
     unsigned hour = 0, minute = 0, second = 0, radioBearerCount = 0;
     Repeated<RadioBearerThroughput, 27> bearers;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         hour = d.decodeUnsignedBits(8);
         minute = d.decodeUnsignedBits(8);
         second = d.decodeUnsignedBits(8);

@@ -1,21 +1,14 @@
-// What the GSM and GPRS message families share: the header values they ask
-// and the choice of a form (and its octet order) by trace code.
+// What the GSM and GPRS message families share: the choice of a form (and its
+// octet order) by trace code.
 #pragma once
 
 #include <initializer_list>
 
-#include "headers/HeaderIeId.h"
 #include "messages/MessageShape.h"
 
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
-
-// The header's trace code, 0 when it has none.
-inline unsigned traceCodeOf(MessageDecodeText& message) { return message.getIeUIntValue(HeaderIeId::traceCode, 0); }
-
-// The header's hardware model, 0 when it has none.
-inline unsigned hwModelOf(MessageDecodeText& message) { return message.getIeUIntValue(HeaderIeId::hwModel, 0); }
 
 inline bool isOneOf(unsigned value, std::initializer_list<unsigned> candidates) {
     for (unsigned candidate : candidates)

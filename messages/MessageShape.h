@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "headers/HeaderIeId.h"
 #include "ie/IeSupport.h"
 #include "plugin/Catalogue.h"
 
@@ -40,6 +41,16 @@ template <class Body>
 struct AsksHeaderValues<Body, decltype(void(std::declval<Body&>().decode(std::declval<DecodeData&>(),
                                                                          std::declval<MessageDecodeText&>())))>
     : std::true_type {};
+
+// The header values that bodies ask, each 0 when the header has none.
+inline unsigned traceDataLengthOf(MessageDecodeText& message) {
+    return message.getIeUIntValue(HeaderIeId::traceDataLength, 0);
+}
+inline unsigned hwModelOf(MessageDecodeText& message) { return message.getIeUIntValue(HeaderIeId::hwModel, 0); }
+inline unsigned traceCodeOf(MessageDecodeText& message) { return message.getIeUIntValue(HeaderIeId::traceCode, 0); }
+inline unsigned channelTypeOf(MessageDecodeText& message) {
+    return message.getIeUIntValue(HeaderIeId::channelType, 0);
+}
 
 // A message made of the header and one body: the body reads itself and writes
 // its own text. Messages that share a layout share the body type.

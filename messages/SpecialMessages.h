@@ -4,7 +4,6 @@
 #pragma once
 
 #include "headers/Blocks.h"
-#include "headers/HeaderIeId.h"
 #include "ie/IeGeneric.h"
 #include "messages/MessageShape.h"
 
@@ -47,7 +46,7 @@ struct RawOctetsBody {
     IeHexDataString dataString;
     void decode(DecodeData& d, MessageDecodeText& message) {
         const unsigned octets = Count == RawOctetCount::traceDataLength
-                                    ? message.getIeUIntValue(HeaderIeId::traceDataLength, 0)
+                                    ? traceDataLengthOf(message)
                                     : d.getNofBitsLeft() / 8;
         dataString.decode(d, octets);
     }
@@ -64,7 +63,7 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             traceId.decode(d);
-            contents.decode(d, getIeUIntValue(HeaderIeId::traceDataLength, 0));
+            contents.decode(d, traceDataLengthOf(*this));
         });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ie/WcdmaIes.h"
-#include "headers/HeaderIeId.h"
 #include "messages/MessageShape.h"
 
 namespace Morvik {
@@ -25,7 +24,7 @@ struct AmrConfigurationChange {
 struct AmrConfigurationBody {
     Repeated<AmrConfigurationChange, 40> changes;
     void decode(DecodeData& d, MessageDecodeText& message) {
-        IeLimit limit(d, static_cast<std::uint32_t>(message.getIeUIntValue(HeaderIeId::traceDataLength, 0) * 8u));
+        IeLimit limit(d, traceDataLengthOf(message) * 8u);
         decodeRepeated(d, changes, untilEnd(8));
     }
     void decodeText(DecodeTextData& t) const { showArray(t, "AMR configuration changes", changes); }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "ie/WcdmaIes.h"
-#include "headers/HeaderIeId.h"
 #include "messages/FieldsMessage.h"
 
 namespace Morvik {
@@ -137,7 +136,7 @@ struct RlcThroughputBody {
 
     void decode(DecodeData& d, MessageDecodeText& message) {
         withoutTimeStamp = withTimeStamp = 0;
-        if (message.getIeUIntValue(HeaderIeId::traceDataLength, 0) % 6 != 0) {
+        if (traceDataLengthOf(message) % 6 != 0) {
             withTimeStamp = 1;
             timeStamp = d.decodeUnsignedBits(32);
         } else {

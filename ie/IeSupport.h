@@ -1,7 +1,8 @@
 // Shared helpers of the generated decoders (trace headers, information
-// elements, messages): checked reads, bit-limit guards, repeated members and
-// their loops, and the text writers for value texts, enumerations, groups and
-// arrays.
+// elements, messages): reads in either octet order and checked reads,
+// bit-limit guards, repeated members and their loops, presence flags of
+// alternatives, field rows, and the text writers for value texts,
+// enumerations, special values, groups and arrays.
 #pragma once
 
 #include <cstdarg>

@@ -23,7 +23,7 @@ bool MsgNokiaFtdGsmReport::decode(DecodeData& d, const LogDecoderState&) {
         setBPresent = setAPresent = setCPresent = false;
         unhandled.clear();
         numberOfParameters = d.decodeUnsignedBits(8);
-        switch (gsmSetForModel(getIeUIntValue(4, 0))) {
+        switch (gsmSetForModel(hwModelOf(*this))) {
         case FtdGsmSet::B:
             setBPresent = true;
             decodeFresh(d, setB);

@@ -17,17 +17,10 @@ void IeFtdUnhandledList::decode(DecodeData& d) {
 }
 
 void IeFtdUnhandledList::decodeText(DecodeTextData& t) const {
-    t.beginArray("Unhandled", "");
-    int index = 0;
-    for (const Item& item : items) {
-        ValueText text;
-        t.beginArrayItem(index, text.format("IE %d (%04Xh) - length %d", static_cast<int>(item.ieId), item.ieId,
-                                            static_cast<int>(item.data.getLength())));
-        t.skipBits(16);
-        t.endArrayItem(index);
-        ++index;
-    }
-    t.endArray();
+    showAccountedArray(t, "Unhandled", "", items, 16, [](ValueText& text, const Item& item) {
+        return text.format("IE %d (%04Xh) - length %d", static_cast<int>(item.ieId), item.ieId,
+                           static_cast<int>(item.data.getLength()));
+    });
 }
 
 void FtdUnhandledStep::decode(DecodeData& d) {

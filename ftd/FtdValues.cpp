@@ -68,10 +68,7 @@ void IeFtdText::decodeText(DecodeTextData& t) const {
     t.skipBits(7);
     if (!textPresent) return;
     // At most 255 octets, ended by the first zero octet.
-    ValueText shown;
-    t.beginGroup("Value", text.valueText(shown.data(), ValueText::size));
-    text.decodeText(t);
-    t.endGroup();
+    showGroup(t, "Value", text);
 }
 
 }  // namespace GeneratedCode

@@ -45,12 +45,6 @@ private:
     Layout layout;
 };
 
-// No fields at all.
-struct NoFields {
-    void decode(DecodeData&) {}
-    void decodeText(DecodeTextData&) const {}
-};
-
 // A block shown inside group "Nokia Header".
 template <class Block>
 struct InNokiaHeaderGroup {
@@ -91,7 +85,7 @@ struct WithFrameNumber {
 // A header part, then the rest: both read and shown in that order. With
 // MarksL3Start the layer-3 part starts right after the header part. The
 // values are the header part's, when it has any.
-template <class Head, class Tail = NoFields, bool MarksL3Start = true>
+template <class Head, class Tail = IeEmpty, bool MarksL3Start = true>
 struct HeaderThen {
     Head head;
     Tail tail;

@@ -157,8 +157,8 @@ using MsgHeaderNokiaV3GsmMac = GeneratedHeader<V3HeaderThen<MacTail>>;
 using MsgHeaderNokiaV3GsmL2 = GeneratedHeader<V3GsmL2Layout>;
 
 // The V3 header alone.
-using MsgHeaderNokiaV3GsmRlcData = GeneratedHeader<V3HeaderThen<NoFields>, struct V3GsmRlcDataTag>;
-using MsgHeaderNokiaV3RlcModeReports = GeneratedHeader<V3HeaderThen<NoFields>, struct V3RlcModeReportsTag>;
+using MsgHeaderNokiaV3GsmRlcData = GeneratedHeader<V3HeaderThen<IeEmpty>, struct V3GsmRlcDataTag>;
+using MsgHeaderNokiaV3RlcModeReports = GeneratedHeader<V3HeaderThen<IeEmpty>, struct V3RlcModeReportsTag>;
 using MsgHeaderNokiaV3WcdmaMode = GeneratedHeader<V3HeaderThen<WcdmaModeTail>>;
 
 // Core network: "Nokia Header", the layer-3 start, the layer-3 header.

@@ -85,8 +85,7 @@ int IeTxPowerValue::decodeText(DecodeTextData& t) const {
 }
 
 void IeTimeslotInUseArray::decode(DecodeData& d) {
-    decodeRepeated(d, flags, fixedNumber(),
-                   [&d](std::uint8_t& flag) { flag = static_cast<std::uint8_t>(d.decodeUnsignedBits(1)); });
+    decodeValues(d, flags, fixedNumber(), 1);
 }
 
 int IeTimeslotInUseArray::decodeText(DecodeTextData& t) const {

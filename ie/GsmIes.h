@@ -14,32 +14,6 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// ------------------------------------------------------- special raw values
-
-// A raw value with a text of its own; the format may show the value ("%d").
-struct SpecialValue {
-    int value;
-    const char* format;
-};
-
-// The value text of a field with special raw values: the matching special
-// format, else normalFormat, each given the value as an int.
-template <std::size_t N>
-const char* specialValueText(ValueText& buf, int value, const SpecialValue (&specials)[N], const char* normalFormat) {
-    const char* format = normalFormat;
-    for (const SpecialValue& special : specials)
-        if (special.value == value) format = special.format;
-    std::snprintf(buf.data(), ValueText::size, format, value);
-    return buf.c_str();
-}
-
-template <std::size_t N>
-void showSpecialValues(DecodeTextData& t, int bits, const char* label, int value, const SpecialValue (&specials)[N],
-                       const char* normalFormat) {
-    ValueText buf;
-    t.addText(bits, label, specialValueText(buf, value, specials, normalFormat));
-}
-
 // ------------------------------------------------------------- the elements
 
 // One adjacent-channel signal strength (signed).

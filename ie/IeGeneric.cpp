@@ -6,13 +6,6 @@ namespace GeneratedCode {
 
 namespace {
 
-// The octet loop shared by the string types: stops on an error, at the
-// capacity and at maxLength elements.
-template <class T, std::size_t Capacity>
-void decodeElements(DecodeData& d, Repeated<T, Capacity>& r, unsigned maxLength, unsigned bits) {
-    decodeRepeated(d, r, counted(maxLength), [&](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); });
-}
-
 template <class T, std::size_t Capacity>
 void assignElements(Repeated<T, Capacity>& r, const std::uint8_t* data, std::size_t n) {
     r.clear();
@@ -27,30 +20,13 @@ void showPlainArray(DecodeTextData& t, const char* label, const Container& eleme
     showArray(t, label, elements, [&](const auto& e, int) { showItem(e); });
 }
 
-// An array whose items carry a value text and account the element's bits;
-// itemText(ValueText&, element) formats the item's text.
-template <class Container, class ItemText>
-int showAccountedArray(DecodeTextData& t, const char* label, const char* arrayText, const Container& elements,
-                       int bits, ItemText itemText) {
-    t.beginArray(label, arrayText);
-    int index = 0;
-    for (const auto& e : elements) {
-        ValueText item;
-        t.beginArrayItem(index, itemText(item, e));
-        t.skipBits(bits);
-        t.endArrayItem(index);
-        ++index;
-    }
-    return t.endArray();
-}
-
 const char* stringValueText(const IeByteString& string, char* buf, int size) {
     return formatInto(buf, size, "%s", byteStringToCString(string));
 }
 
 }  // namespace
 
-void IeByteString::decode(DecodeData& d, unsigned maxLength) { decodeElements(d, octets, maxLength, 8); }
+void IeByteString::decode(DecodeData& d, unsigned maxLength) { decodeValues(d, octets, counted(maxLength), 8); }
 
 int IeByteString::decodeText(DecodeTextData& t) const {
     showPlainArray(t, "String", octets, [&t](std::uint8_t o) { t.addUInt(8, o, "Char"); });
@@ -68,7 +44,7 @@ const char* byteStringToCString(const IeByteString& string) {
     return buffer;
 }
 
-void IeHexDataString::decode(DecodeData& d, unsigned maxLength) { decodeElements(d, octets, maxLength, 8); }
+void IeHexDataString::decode(DecodeData& d, unsigned maxLength) { decodeValues(d, octets, counted(maxLength), 8); }
 
 int IeHexDataString::decodeText(DecodeTextData& t) const {
     ValueText preview;
@@ -117,7 +93,9 @@ int IeIpAddress::decodeText(DecodeTextData& t) const {
     return 0;
 }
 
-void IeWideString::decode(DecodeData& d, unsigned maxLength) { decodeElements(d, characters, maxLength / 2, 16); }
+void IeWideString::decode(DecodeData& d, unsigned maxLength) {
+    decodeValues(d, characters, counted(maxLength / 2), 16);
+}
 
 // A character the narrow set cannot hold (above 0x7F) shows as '?'; the
 // character 0 adds nothing.
@@ -141,14 +119,14 @@ int IeBcdNumber::decodeText(DecodeTextData& t) const {
     return t.endArray();
 }
 
-void IeBitArray::decode(DecodeData& d, unsigned maxLength) { decodeElements(d, bits, maxLength, 1); }
+void IeBitArray::decode(DecodeData& d, unsigned maxLength) { decodeValues(d, bits, counted(maxLength), 1); }
 
 int IeBitArray::decodeText(DecodeTextData& t) const {
     return showAccountedArray(t, "Bit Array", "", bits, 1,
                               [](ValueText& item, std::uint8_t bit) { return item.format("%d", bit); });
 }
 
-void IeData64k::decode(DecodeData& d, unsigned maxLength) { decodeElements(d, octets, maxLength, 8); }
+void IeData64k::decode(DecodeData& d, unsigned maxLength) { decodeValues(d, octets, counted(maxLength), 8); }
 
 int IeData64k::decodeText(DecodeTextData& t) const {
     showPlainArray(t, "Data", octets, [&t](std::uint8_t o) { t.addUInt(8, o, "byte"); });

@@ -1,7 +1,8 @@
 // Shared helpers of the generated decoders (trace headers, information
-// elements, messages): checked reads, bit-limit guards, repeated members and
-// their loops, and the text writers for value texts, enumerations, groups and
-// arrays.
+// elements, messages): reads in either octet order and checked reads,
+// bit-limit guards, repeated members and their loops, presence flags of
+// alternatives, field rows, and the text writers for value texts,
+// enumerations, special values, groups and arrays.
 #pragma once
 
 #include <cstdarg>
@@ -36,10 +37,21 @@ using ValueNameFn = const char* (*)(std::uint32_t);
 
 // ---------------------------------------------------------------- reading
 
+// The octet order of a field of several octets.
+enum class OctetOrder { bigEndian, littleEndian };
+
+inline unsigned readUnsigned(DecodeData& d, unsigned bits, OctetOrder order) {
+    return order == OctetOrder::littleEndian ? d.decodeUnsignedBitsLittleEndian(bits) : d.decodeUnsignedBits(bits);
+}
+inline int readSigned(DecodeData& d, unsigned bits, OctetOrder order) {
+    return order == OctetOrder::littleEndian ? d.decodeSignedBitsLittleEndian(bits) : d.decodeSignedBits(bits);
+}
+
 // Reads an unsigned field and reports a range fault when it lies outside
 // [min, max]; the value is kept as read.
-inline unsigned readChecked(DecodeData& d, unsigned bits, const char* field, unsigned min, unsigned max) {
-    unsigned value = d.decodeUnsignedBits(bits);
+inline unsigned readChecked(DecodeData& d, unsigned bits, const char* field, unsigned min, unsigned max,
+                            OctetOrder order = OctetOrder::bigEndian) {
+    unsigned value = readUnsigned(d, bits, order);
     if (value < min || value > max)
         d.reportRangeFault(field, value, static_cast<int>(min), static_cast<int>(max), d.getPos() - bits,
                            d.getPos());
@@ -125,11 +137,39 @@ void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, De
     }
 }
 
+// Plain unsigned values of `bits` bits each (octets, flags, codes).
+template <class T, std::size_t Capacity>
+void decodeValues(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, unsigned bits) {
+    decodeRepeated(d, r, stops, [&d, bits](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); });
+}
+
 // Decodes each element with its own decode(d).
 template <class T, std::size_t Capacity>
 void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops) {
     decodeRepeated(d, r, stops, [&d](T& e) { e.decode(d); });
 }
+
+// --------------------------------------------------------- alternatives
+
+// The presence flags of N alternatives chosen by an index: cleared before the
+// body is read, then the chosen one set; an index past the last chooses none.
+template <std::size_t N>
+class ChoiceFlags {
+public:
+    void clear() {
+        for (std::uint8_t& flag : flags_) flag = 0;
+    }
+    // Sets the flag of `index`; false when there is none.
+    bool choose(unsigned index) {
+        if (index >= N) return false;
+        flags_[index] = 1;
+        return true;
+    }
+    bool has(unsigned index) const { return index < N && flags_[index] == 1; }
+
+private:
+    std::uint8_t flags_[N] = {};
+};
 
 // ------------------------------------------------------------ value texts
 
@@ -199,18 +239,76 @@ inline void showFormat(DecodeTextData& t, int bits, const char* label, const cha
     t.addText(bits, label, buf.c_str());
 }
 
-// A field with one special raw value: its fixed text, else the normal format
-// of the value.
-inline void showSpecial(DecodeTextData& t, int bits, const char* label, std::uint32_t value, std::uint32_t special,
-                        const char* specialText, const char* normalFormat) {
-    ValueText buf;
-    if (value == special) {
-        t.addText(bits, label, buf.format("%s", specialText));
-    } else {
-        std::snprintf(buf.data(), ValueText::size, normalFormat, static_cast<int>(value));
-        t.addText(bits, label, buf.c_str());
-    }
+// A raw value with a text of its own; the format may show the value ("%d").
+struct SpecialValue {
+    int value;
+    const char* format;
+};
+
+// The value text of a field with special raw values: the format of the
+// matching special, else normalFormat, each given the value as an int.
+template <std::size_t N>
+const char* specialValueText(ValueText& buf, int value, const SpecialValue (&specials)[N], const char* normalFormat) {
+    const char* format = normalFormat;
+    for (const SpecialValue& special : specials)
+        if (special.value == value) format = special.format;
+    std::snprintf(buf.data(), ValueText::size, format, value);
+    return buf.c_str();
 }
+
+template <std::size_t N>
+void showSpecialValues(DecodeTextData& t, int bits, const char* label, int value, const SpecialValue (&specials)[N],
+                       const char* normalFormat) {
+    ValueText buf;
+    t.addText(bits, label, specialValueText(buf, value, specials, normalFormat));
+}
+
+// A field with one special raw value: specialFormat for it, else
+// normalFormat, each given the value as an int.
+inline void showSpecial(DecodeTextData& t, int bits, const char* label, std::uint32_t value, std::uint32_t special,
+                        const char* specialFormat, const char* normalFormat) {
+    const SpecialValue specials[] = {{static_cast<int>(special), specialFormat}};
+    showSpecialValues(t, bits, label, static_cast<int>(value), specials, normalFormat);
+}
+
+// ------------------------------------------------------------- field rows
+
+// One row of a layout: read `u` of `bits`; shown with addUInt, or with
+// addText "(%d) %s" when the row names a value-name table.
+struct FieldRow {
+    const char* label;
+    unsigned bits;
+    ValueNameFn table = nullptr;
+};
+
+inline unsigned readField(DecodeData& d, const FieldRow& row) { return d.decodeUnsignedBits(row.bits); }
+
+inline void showField(DecodeTextData& t, const FieldRow& row, unsigned value) {
+    int bits = static_cast<int>(row.bits);
+    if (row.table)
+        showEnum(t, bits, row.label, value, row.table);
+    else
+        t.addUInt(bits, value, row.label);
+}
+
+// The rows in order, as a member or an element.
+template <const FieldRow&... Rows>
+class FieldRows {
+public:
+    void decode(DecodeData& d) {
+        std::size_t i = 0;
+        for (const FieldRow* row : kRows) values[i++] = readField(d, *row);
+    }
+    int decodeText(DecodeTextData& t) const {
+        std::size_t i = 0;
+        for (const FieldRow* row : kRows) showField(t, *row, values[i++]);
+        return 0;
+    }
+
+private:
+    static constexpr const FieldRow* kRows[] = {&Rows...};
+    unsigned values[sizeof...(Rows)] = {};
+};
 
 // ------------------------------------------------------- members in text
 
@@ -251,6 +349,23 @@ void showArray(DecodeTextData& t, const char* label, const Container& elements, 
         ++index;
     }
     t.endArray();
+}
+
+// A repeated member whose items carry a value text and only account the
+// element's bits; itemText(ValueText& item, element) formats an item's text.
+template <class Container, class ItemText>
+int showAccountedArray(DecodeTextData& t, const char* label, const char* arrayText, const Container& elements,
+                       int bits, ItemText itemText) {
+    t.beginArray(label, arrayText);
+    int index = 0;
+    for (const auto& element : elements) {
+        ValueText item;
+        t.beginArrayItem(index, itemText(item, element));
+        t.skipBits(bits);
+        t.endArrayItem(index);
+        ++index;
+    }
+    return t.endArray();
 }
 
 // A repeated IE member whose items are the elements' own text.

@@ -4,17 +4,6 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-namespace {
-
-// "(%d) %d dB" and the like: the value twice.
-void showTwice(DecodeTextData& t, int bits, const char* label, int value, const char* fmt) {
-    ValueText buf;
-    std::snprintf(buf.data(), ValueText::size, fmt, value, value);
-    t.addText(bits, label, buf.c_str());
-}
-
-}  // namespace
-
 // ------------------------------------------- measured cells and frequencies
 
 void IeFddMeasuredCell::decode(DecodeData& d) {
@@ -133,15 +122,16 @@ int IeRachStatus::decodeText(DecodeTextData& t) const {
     showEnum(t, 2, "RACH status", rachStatus, rachStatusText);
     t.addUInt(12, sfn, "SFN");
     showGroup(t, "RSCP (dBm)", rscp);
-    showTwice(t, 16, "Open Loop Power Offset", openLoopPowerOffset, "(%d) %d dB");
-    showTwice(t, 8, "Preamble Step Size", static_cast<int>(preambleStepSize), "(%d) %d dB");
-    showTwice(t, 8, "Message Offset", messageOffset, "(%d) %d dB");
-    showTwice(t, 8, "Initial Power", initialPower, "(%d) %d dBm");
+    showFormat(t, 16, "Open Loop Power Offset", "(%d) %d dB", openLoopPowerOffset, openLoopPowerOffset);
+    showFormat(t, 8, "Preamble Step Size", "(%d) %d dB", static_cast<int>(preambleStepSize),
+               static_cast<int>(preambleStepSize));
+    showFormat(t, 8, "Message Offset", "(%d) %d dB", messageOffset, messageOffset);
+    showFormat(t, 8, "Initial Power", "(%d) %d dBm", initialPower, initialPower);
     t.addUInt(8, preambleCount, "PreambleCount");
     t.addUInt(8, controlPartWeight, "MessageControlPartWeight");
     t.addUInt(8, dataPartWeight, "MessageDataPartWeight");
     if (trailingPresent == 1) {
-        showTwice(t, 8, "Message Power", messagePower, "(%d) %d dBm");
+        showFormat(t, 8, "Message Power", "(%d) %d dBm", messagePower, messagePower);
         t.addUInt(8, maxRetransmission, "MaxRetransmission");
     }
     return 0;
@@ -209,10 +199,7 @@ int IeHsDpcchAckStatus::decodeText(DecodeTextData& t) const {
 }
 
 int IeHsDpcchCqi::decodeText(DecodeTextData& t) const {
-    if (cqi == 31)
-        showFormat(t, 5, "CQI", "(%d) CQI not sent", static_cast<int>(cqi));
-    else
-        showFormat(t, 5, "CQI", "%d", static_cast<int>(cqi));
+    showSpecial(t, 5, "CQI", cqi, 31, "(%d) CQI not sent", "%d");
     return 0;
 }
 

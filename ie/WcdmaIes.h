@@ -222,50 +222,20 @@ private:
 
 // ------------------------------------------------------------ cell entries
 
-// A 32-bit entry of two 16-bit unsigned fields; Labels names them.
-template <class Labels>
-class IeCellPair {
-public:
-    void decode(DecodeData& d) {
-        first = d.decodeUnsignedBits(16);
-        second = d.decodeUnsignedBits(16);
-    }
-    int decodeText(DecodeTextData& t) const {
-        t.addUInt(16, first, Labels::first);
-        return t.addUInt(16, second, Labels::second);
-    }
+// The 32-bit entries of two 16-bit unsigned fields.
+inline constexpr FieldRow kBsic16{"BSIC", 16};
+inline constexpr FieldRow kGsmArfcn16{"GSM ARFCN", 16};
+inline constexpr FieldRow kArfcn16{"ARFCN", 16};
+inline constexpr FieldRow kDlUarfcn16{"DL UARFCN", 16};
+inline constexpr FieldRow kScramblingCode16{"Scrambling code", 16};
+inline constexpr FieldRow kPrimaryScramblingCode16{"Primary Scrambling Code", 16};
+inline constexpr FieldRow kRxTxTimeDifference16{"Rx-Tx Time Difference", 16};
 
-private:
-    unsigned first = 0;
-    unsigned second = 0;
-};
-
-struct GsmCellBsicArfcnLabels {
-    static constexpr const char* first = "BSIC";
-    static constexpr const char* second = "GSM ARFCN";
-};
-struct InterRatGsmCellLabels {
-    static constexpr const char* first = "BSIC";
-    static constexpr const char* second = "ARFCN";
-};
-struct WcdmaCellScramblingCodeLabels {
-    static constexpr const char* first = "DL UARFCN";
-    static constexpr const char* second = "Scrambling code";
-};
-struct WcdmaCellPscLabels {
-    static constexpr const char* first = "DL UARFCN";
-    static constexpr const char* second = "Primary Scrambling Code";
-};
-struct WcdmaCellRxTxTimeDifferenceLabels {
-    static constexpr const char* first = "Rx-Tx Time Difference";
-    static constexpr const char* second = "Scrambling code";
-};
-
-using IeGsmCellBsicArfcn = IeCellPair<GsmCellBsicArfcnLabels>;
-using IeInterRatGsmCell = IeCellPair<InterRatGsmCellLabels>;
-using IeWcdmaCellScramblingCode = IeCellPair<WcdmaCellScramblingCodeLabels>;
-using IeWcdmaCellPsc = IeCellPair<WcdmaCellPscLabels>;
-using IeWcdmaCellRxTxTimeDifference = IeCellPair<WcdmaCellRxTxTimeDifferenceLabels>;
+using IeGsmCellBsicArfcn = FieldRows<kBsic16, kGsmArfcn16>;
+using IeInterRatGsmCell = FieldRows<kBsic16, kArfcn16>;
+using IeWcdmaCellScramblingCode = FieldRows<kDlUarfcn16, kScramblingCode16>;
+using IeWcdmaCellPsc = FieldRows<kDlUarfcn16, kPrimaryScramblingCode16>;
+using IeWcdmaCellRxTxTimeDifference = FieldRows<kRxTxTimeDifference16, kScramblingCode16>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

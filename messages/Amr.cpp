@@ -14,7 +14,7 @@ namespace {
 using AmrModeHistory = Repeated<unsigned, 12>;
 
 void decodeHistory(DecodeData& d, AmrModeHistory& history) {
-    decodeRepeated(d, history, fixedNumber(), [&d](unsigned& mode) { mode = d.decodeUnsignedBits(4); });
+    decodeValues(d, history, fixedNumber(), 4);
 }
 
 void showHistory(DecodeTextData& t, const char* label, const AmrModeHistory& history) {

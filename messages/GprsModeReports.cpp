@@ -16,8 +16,7 @@ bool MsgNokiaGprsTimeslotConfig::decode(DecodeData& d, const LogDecoderState&) {
             timeslotCount = d.decodeUnsignedBits(8);
         } else {
             flagForm = 1;
-            decodeRepeated(d, allocation, fixedNumber(),
-                           [&d](std::uint8_t& flag) { flag = static_cast<std::uint8_t>(d.decodeUnsignedBits(1)); });
+            decodeValues(d, allocation, fixedNumber(), 1);
         }
     });
 }
@@ -27,17 +26,11 @@ int MsgNokiaGprsTimeslotConfig::decodeText(DecodeData& d, DecodeTextData& t, con
     return writeMessage(*this, kId, t, [&] {
         event.decodeText(t);
         if (countForm == 1) t.addUInt(8, timeslotCount, "Timeslot count");
-        if (flagForm != 1) return;
         // Each item's value is the flag's name; the item holds only its bit.
-        t.beginArray("Timeslot allocation", "");
-        int index = 0;
-        for (std::uint8_t flag : allocation) {
-            ValueText buf;
-            t.beginArrayItem(index, buf.format("%s", timeslotAllocationText(flag)));
-            t.skipBits(1);
-            t.endArrayItem(index++);
-        }
-        t.endArray();
+        if (flagForm == 1)
+            showAccountedArray(t, "Timeslot allocation", "", allocation, 1, [](ValueText& item, std::uint8_t flag) {
+                return item.format("%s", timeslotAllocationText(flag));
+            });
     });
 }
 
@@ -52,9 +45,10 @@ bool MsgNokiaGprsDataCounters::decode(DecodeData& d, const LogDecoderState&) {
         form.clear();
         downlinkCodingScheme.clear();
         uplinkCodingScheme.clear();
-        bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00F90000, 0x00F80000, 0x00040004, 0x00040003}));
+        const OctetOrder order =
+            form.choose(isOneOf(traceCodeOf(*this), {0x00F90000, 0x00F80000, 0x00040004, 0x00040003}));
         unsigned hwModel = hwModelOf(*this);
-        for (unsigned& counter : counters) counter = readUnsigned(d, 32, le);
+        for (unsigned& counter : counters) counter = readUnsigned(d, 32, order);
         downlinkCodingScheme.decode(d, hwModel);
         downlinkTimeslots = d.decodeUnsignedBits(8);
         uplinkCodingScheme.decode(d, hwModel);

@@ -12,20 +12,16 @@ namespace GeneratedCode {
 
 namespace {
 
-enum class ByteOrder { bigEndian, littleEndian };
-
-// One counter of a counter block: its label, width and byte order.
+// One counter of a counter block: its label, width and octet order.
 struct CounterField {
     const char* label;
     unsigned bits;
-    ByteOrder order = ByteOrder::bigEndian;
+    OctetOrder order = OctetOrder::bigEndian;
 };
 
 template <std::size_t N>
 void readCounters(DecodeData& d, const CounterField (&layout)[N], std::array<unsigned, N>& values) {
-    for (std::size_t i = 0; i < N; ++i)
-        values[i] = layout[i].order == ByteOrder::littleEndian ? d.decodeUnsignedBitsLittleEndian(layout[i].bits)
-                                                               : d.decodeUnsignedBits(layout[i].bits);
+    for (std::size_t i = 0; i < N; ++i) values[i] = readUnsigned(d, layout[i].bits, layout[i].order);
 }
 
 template <std::size_t N>
@@ -39,39 +35,34 @@ constexpr CounterField kSubChannelLayout[] = {
     {"(Full) Erroneous All", 16}, {"Sub used", 16},      {"Sub erroneous", 16},
 };
 
-struct SubChannelCounters {
-    std::array<unsigned, std::size(kSubChannelLayout)> counters{};
+// A block of counters closed by reserved bits; a message body, or an element.
+template <std::size_t N, const CounterField (&Layout)[N], unsigned ReservedBits>
+struct CounterBlock {
+    std::array<unsigned, N> counters{};
     void decode(DecodeData& d) {
-        readCounters(d, kSubChannelLayout, counters);
-        d.jumpBits(16);
+        readCounters(d, Layout, counters);
+        d.jumpBits(ReservedBits);
     }
-    void decodeText(DecodeTextData& t) const { showCounters(t, kSubChannelLayout, counters); }
+    void decodeText(DecodeTextData& t) const { showCounters(t, Layout, counters); }
 };
+
+using SubChannelCounters = CounterBlock<std::size(kSubChannelLayout), kSubChannelLayout, 16>;
 
 constexpr unsigned kCounterNotValid = 255;
 constexpr char kPlainNumber[] = "%d";
 constexpr char kNumberAndBlank[] = "%d ";
 
 // An 8-bit link counter with one special value, then 8 reserved bits.
-template <unsigned Id, const char* NumberFormat>
-class LinkCounterMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
-    explicit LinkCounterMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            counter = d.decodeUnsignedBits(8);
-            d.jumpBits(8);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t,
-                            [&] { showSpecial(t, 8, "Counter", counter, kCounterNotValid, "Not valid", NumberFormat); });
-    }
-
-private:
+template <const char* NumberFormat>
+struct LinkCounterBody {
     unsigned counter = 0;
+    void decode(DecodeData& d) {
+        counter = d.decodeUnsignedBits(8);
+        d.jumpBits(8);
+    }
+    void decodeText(DecodeTextData& t) const {
+        showSpecial(t, 8, "Counter", counter, kCounterNotValid, "Not valid", NumberFormat);
+    }
 };
 
 constexpr CounterField kRlcLlcCounters[] = {
@@ -106,7 +97,7 @@ constexpr CounterField kRlcLlcCounters[] = {
     {"RLC Downlink Unack bytes/s", 16},
 };
 
-constexpr ByteOrder kLe = ByteOrder::littleEndian;
+constexpr OctetOrder kLe = OctetOrder::littleEndian;
 
 constexpr CounterField kGprsEgprsCounters[] = {
     {"SNDC Received", 32, kLe},
@@ -134,27 +125,6 @@ constexpr CounterField kGprsEgprsCounters[] = {
     {"RLC UL Timeslot Config", 8},
 };
 
-// A message that is one block of counters, optionally closed by reserved bits.
-template <unsigned Id, std::size_t N, const CounterField (&Layout)[N], unsigned ReservedBits>
-class CounterBlockMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
-    explicit CounterBlockMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            readCounters(d, Layout, counters);
-            d.jumpBits(ReservedBits);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showCounters(t, Layout, counters); });
-    }
-
-private:
-    std::array<unsigned, N> counters{};
-};
-
 }  // namespace
 
 class MsgNokiaFrameErasureRateCounters : public MessageDecodeText {
@@ -180,10 +150,12 @@ private:
     Repeated<SubChannelCounters, 3> subChannels;
 };
 
-using MsgNokiaGsmDsfCounter = LinkCounterMessage<0x9510, kPlainNumber>;
-using MsgNokiaGsmRltCounter = LinkCounterMessage<0x9511, kNumberAndBlank>;
-using MsgNokiaGsmRlcLlcDataCounters = CounterBlockMessage<0x9520, std::size(kRlcLlcCounters), kRlcLlcCounters, 16>;
-using MsgNokiaGprsAndEgprsDataCounters = CounterBlockMessage<0x9568, std::size(kGprsEgprsCounters), kGprsEgprsCounters, 0>;
+using MsgNokiaGsmDsfCounter = BodyMessage<0x9510, LinkCounterBody<kPlainNumber>>;
+using MsgNokiaGsmRltCounter = BodyMessage<0x9511, LinkCounterBody<kNumberAndBlank>>;
+using MsgNokiaGsmRlcLlcDataCounters =
+    BodyMessage<0x9520, CounterBlock<std::size(kRlcLlcCounters), kRlcLlcCounters, 16>>;
+using MsgNokiaGprsAndEgprsDataCounters =
+    BodyMessage<0x9568, CounterBlock<std::size(kGprsEgprsCounters), kGprsEgprsCounters, 0>>;
 
 DispatchRows gsmCounterTraceRows() {
     static constexpr DispatchRow rows[] = {

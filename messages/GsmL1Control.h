@@ -16,45 +16,36 @@ namespace GeneratedCode {
 
 // A control block that layer 1 received or sent: its type, channel and
 // carrier, then at most 184 bits of layer-2 header and octets.
-template <unsigned Id>
-class CtrlBlocksMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
+struct CtrlBlocksBody {
     static constexpr unsigned kBlockTypes = 12;
     static constexpr unsigned kBlockBits = 184;
-    explicit CtrlBlocksMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            for (std::uint8_t& present : blockPresent) present = 0;
-            blockType = d.decodeUnsignedBits(8);
-            errorsDetected = d.decodeUnsignedBits(1);
-            subChannel = d.decodeUnsignedBits(3);
-            d.jumpBits(4);
-            arfcn.decode(d);
-            IeLimit limit(d, kBlockBits);
-            if (blockType < kBlockTypes) blockPresent[blockType] = 1;
-            if (blockType == 0) bcch.decode(d);
-            if (blockType == 1) ccch.decode(d);
-            if (blockType == 2) sacch.decode(d);
-            data.decode(d, d.getNofBitsLeft() / 8);
-        });
+
+    void decode(DecodeData& d) {
+        blockPresent.clear();
+        blockType = d.decodeUnsignedBits(8);
+        errorsDetected = d.decodeUnsignedBits(1);
+        subChannel = d.decodeUnsignedBits(3);
+        d.jumpBits(4);
+        arfcn.decode(d);
+        IeLimit limit(d, kBlockBits);
+        blockPresent.choose(blockType);
+        if (blockType == 0) bcch.decode(d);
+        if (blockType == 1) ccch.decode(d);
+        if (blockType == 2) sacch.decode(d);
+        data.decode(d, d.getNofBitsLeft() / 8);
     }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            showEnum(t, 8, "Block type", blockType, ctrlBlockTypeText);
-            t.addUInt(1, errorsDetected, "errorsDetected");
-            t.addUInt(3, subChannel, "subChannelNumber");
-            showGroup(t, "ARFCN", arfcn);
-            if (blockPresent[0] == 1) showGroup(t, "L2 Header", bcch);
-            if (blockPresent[1] == 1) showGroup(t, "L2 Header", ccch);
-            if (blockPresent[2] == 1) showGroup(t, "L2 Header", sacch);
-            showGroup(t, "Data string", data);
-        });
+    void decodeText(DecodeTextData& t) const {
+        showEnum(t, 8, "Block type", blockType, ctrlBlockTypeText);
+        t.addUInt(1, errorsDetected, "errorsDetected");
+        t.addUInt(3, subChannel, "subChannelNumber");
+        showGroup(t, "ARFCN", arfcn);
+        if (blockPresent.has(0)) showGroup(t, "L2 Header", bcch);
+        if (blockPresent.has(1)) showGroup(t, "L2 Header", ccch);
+        if (blockPresent.has(2)) showGroup(t, "L2 Header", sacch);
+        showGroup(t, "Data string", data);
     }
 
-private:
-    std::uint8_t blockPresent[kBlockTypes] = {};
+    ChoiceFlags<kBlockTypes> blockPresent;
     unsigned blockType = 0;
     unsigned errorsDetected = 0;
     unsigned subChannel = 0;
@@ -65,8 +56,8 @@ private:
     IeLayer2Header_SACCH sacch;
 };
 
-using MsgNokiaGsmSlashGprsL1RecvCtrlBlocks = CtrlBlocksMessage<0x9512>;
-using MsgNokiaGsmSlashGprsL1SentCtrlBlocks = CtrlBlocksMessage<0x9513>;
+using MsgNokiaGsmSlashGprsL1RecvCtrlBlocks = BodyMessage<0x9512, CtrlBlocksBody>;
+using MsgNokiaGsmSlashGprsL1SentCtrlBlocks = BodyMessage<0x9513, CtrlBlocksBody>;
 
 class MsgNokiaGsmSlashGprsTxPowerLevel : public MessageDecodeText {
 public:

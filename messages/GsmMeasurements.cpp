@@ -37,8 +37,8 @@ bool MsgNokiaGsmAdjacentChannelMeasurements::decode(DecodeData& d, const LogDeco
 int MsgNokiaGsmAdjacentChannelMeasurements::decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
     decode(d, s);
     return writeMessage(*this, kId, t, [&] {
-        static const SpecialValue hopping[] = {{65535, "(%d) Not valid. Freq hopping in use."}};
-        showSpecialValues(t, 16, "Serving channel number", static_cast<int>(servingChannel), hopping, "%d");
+        showSpecial(t, 16, "Serving channel number", servingChannel, 65535, "(%d) Not valid. Freq hopping in use.",
+                    "%d");
         showEnum(t, 8, "Serving channel type", servingChannelType, servingChannelTypeText);
         showEnum(t, 8, "Serving_band", servingBand, servingBandText);
         for (std::size_t i = 0; i < kStrengths; ++i) showGroup(t, kStrengthLabels[i], strengths[i]);

@@ -41,7 +41,7 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             serving.decode(d, 0);
-            neighbourCount = readCheckedLe16(d, "Number_of_neighbors", 0, 64);
+            neighbourCount = readChecked(d, 16, "Number_of_neighbors", 0, 64, OctetOrder::littleEndian);
             decodeRepeated(d, neighbours, counted(neighbourCount), [&d](IeGsmMeasuredCell& n) { n.decode(d, 0); });
         });
     }
@@ -72,10 +72,11 @@ inline constexpr char kGsmServingCellInfo[] = "GsmServingCellInfo";
 inline constexpr char kGsmNeighborCellInfo[] = "GsmNeighborCellInfo";
 
 // Both GPRS reports show their cell under the serving-cell label.
-using MsgNokiaGprsMeasurements = OneIeReport<0x9515, GprsMeasuredCell, kServingCellMeasurementData>;
-using MsgNokiaGprsNeighborMeasurements = OneIeReport<0x9516, GprsMeasuredCell, kServingCellMeasurementData>;
-using MsgNokiaGsmServingCellInfo = OneIeReport<0x9518, IeGsmCellInfo, kGsmServingCellInfo>;
-using MsgNokiaGsmNeighborCellInfo = OneIeReport<0x9519, IeGsmCellInfo, kGsmNeighborCellInfo>;
+using MsgNokiaGprsMeasurements = BodyMessage<0x9515, OneIeBody<GprsMeasuredCell, kServingCellMeasurementData>>;
+using MsgNokiaGprsNeighborMeasurements =
+    BodyMessage<0x9516, OneIeBody<GprsMeasuredCell, kServingCellMeasurementData>>;
+using MsgNokiaGsmServingCellInfo = BodyMessage<0x9518, OneIeBody<IeGsmCellInfo, kGsmServingCellInfo>>;
+using MsgNokiaGsmNeighborCellInfo = BodyMessage<0x9519, OneIeBody<IeGsmCellInfo, kGsmNeighborCellInfo>>;
 
 class MsgNokiaWcdmaMeasurements : public MessageDecodeText {
 public:
@@ -84,7 +85,7 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             arfcn.decode(d);
-            psc = readCheckedLe16(d, "PSC", 0, 511);
+            psc = readChecked(d, 16, "PSC", 0, 511, OctetOrder::littleEndian);
             rssi = d.decodeUnsignedBits(8);
             rscp = d.decodeUnsignedBits(8);
             d.jumpBits(8);

@@ -6,8 +6,9 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-bool isLittleEndianTraceCode(unsigned traceCode) {
-    return isOneOf(traceCode, {0x0003000A, 0x00780006, 0x00790006});
+OctetOrder servingNeighborOctetOrder(unsigned traceCode) {
+    return isOneOf(traceCode, {0x0003000A, 0x00780006, 0x00790006}) ? OctetOrder::littleEndian
+                                                                     : OctetOrder::bigEndian;
 }
 
 void showIdentity(DecodeTextData& t, const char* label, unsigned value) {
@@ -25,36 +26,26 @@ void showPathLossCriterion(DecodeTextData& t, const char* label, int value) {
     showSpecial(t, 16, label, static_cast<std::uint32_t>(value), 0x7000, "Invalid", "%d");
 }
 
-void showDsfValue(DecodeTextData& t, unsigned value) {
-    static const SpecialValue invalid[] = {{255, "(%d) Invalid"}};
-    showSpecialValues(t, 8, "DSF value", static_cast<int>(value), invalid, "%d");
-}
-void showRadioLinkTimeout(DecodeTextData& t, unsigned value) { t.addUInt(8, value, "Radio link timeout value"); }
-void showTimingAdvanceValue(DecodeTextData& t, unsigned value) { t.addUInt(8, value, "Timing Advance Value"); }
-void showRegistrationStatus(DecodeTextData& t, unsigned value) {
-    showEnum(t, 8, "status", value, msRegistrationStatusText);
-}
-void showTracesLost(DecodeTextData& t, unsigned value) { t.addUInt(32, value, "numberOfTracesLost"); }
 
 // Every slot is on the wire whatever the count says; the slots and each
 // neighbour column are read in turn, each loop stopping at an error.
 bool MsgNokiaServingNeighborInformation::decode(DecodeData& d, const LogDecoderState&) {
     return decodeMessage(*this, d, [&] {
-        bool le = isLittleEndianTraceCode(traceCodeOf(*this));
+        const OctetOrder order = servingNeighborOctetOrder(traceCodeOf(*this));
         neighbours = {};
         servingRxQual = d.decodeUnsignedBits(8);
         servingRxLev = d.decodeUnsignedBits(8);
-        neighbourCount = readUnsigned(d, 16, le);
+        neighbourCount = readUnsigned(d, 16, order);
         if (neighbourCount > kSlots) neighbourCount = kSlots;
         forEachSlot(d, [&](Neighbour& n) {
             n.bsic = d.decodeUnsignedBits(8);
             n.rxLev = d.decodeUnsignedBits(8);
         });
-        forEachSlot(d, [&](Neighbour& n) { n.arfcn = readUnsigned(d, 16, le); });
-        servingC1 = readSigned(d, 16, le);
-        forEachSlot(d, [&](Neighbour& n) { n.c1 = readSigned(d, 16, le); });
-        servingC2 = readSigned(d, 16, le);
-        forEachSlot(d, [&](Neighbour& n) { n.c2 = readSigned(d, 16, le); });
+        forEachSlot(d, [&](Neighbour& n) { n.arfcn = readUnsigned(d, 16, order); });
+        servingC1 = readSigned(d, 16, order);
+        forEachSlot(d, [&](Neighbour& n) { n.c1 = readSigned(d, 16, order); });
+        servingC2 = readSigned(d, 16, order);
+        forEachSlot(d, [&](Neighbour& n) { n.c2 = readSigned(d, 16, order); });
         neighboursToPrint = neighbourCount;
     });
 }

@@ -7,15 +7,16 @@
 #include <cstdint>
 
 #include "ie/GsmIes.h"
+#include "messages/FieldsMessage.h"
 #include "messages/GsmSupport.h"
 
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// True for the trace codes whose Serving+Neighbor Report has every 16-bit
-// field little-endian.
-bool isLittleEndianTraceCode(unsigned traceCode);
+// The octet order of the 16-bit fields of the Serving+Neighbor Report:
+// little-endian for a few trace codes.
+OctetOrder servingNeighborOctetOrder(unsigned traceCode);
 
 // "%d (%04Xh)": an area code or cell identity in decimal and hexadecimal.
 void showIdentity(DecodeTextData& t, const char* label, unsigned value);
@@ -48,9 +49,9 @@ struct CellIdentity {
     unsigned lac = 0;
     unsigned cellId = 0;
 
-    void decode(DecodeData& d, bool littleEndian) {
-        lac = readUnsigned(d, 16, littleEndian);
-        cellId = readUnsigned(d, 16, littleEndian);
+    void decode(DecodeData& d, OctetOrder order) {
+        lac = readUnsigned(d, 16, order);
+        cellId = readUnsigned(d, 16, order);
     }
     void decodeText(DecodeTextData& t) const {
         showIdentity(t, "Location area code", lac);
@@ -65,9 +66,9 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             form.clear();
-            bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00780007, 0x00790007, 0x00030004}));
+            const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00780007, 0x00790007, 0x00030004}));
             access.decode(d);
-            identity.decode(d, le);
+            identity.decode(d, order);
         });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
@@ -91,10 +92,10 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             form.clear();
-            bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00780000, 0x00790000, 0x00030005}));
-            carrier = readUnsigned(d, 16, le);
+            const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00780000, 0x00790000, 0x00030005}));
+            carrier = readUnsigned(d, 16, order);
             access.decode(d);
-            identity.decode(d, le);
+            identity.decode(d, order);
         });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
@@ -113,17 +114,23 @@ private:
     CellIdentity identity;
 };
 
-void showDsfValue(DecodeTextData& t, unsigned value);
-void showRadioLinkTimeout(DecodeTextData& t, unsigned value);
-void showTimingAdvanceValue(DecodeTextData& t, unsigned value);
-void showRegistrationStatus(DecodeTextData& t, unsigned value);
-void showTracesLost(DecodeTextData& t, unsigned value);
+// The DSF value: 255 is invalid.
+struct DsfValueBody {
+    unsigned value = 0;
+    void decode(DecodeData& d) { value = d.decodeUnsignedBits(8); }
+    void decodeText(DecodeTextData& t) const { showSpecial(t, 8, "DSF value", value, 255, "(%d) Invalid", "%d"); }
+};
 
-using MsgNokiaDsfInformation = OneFieldReport<0x8302, 8, showDsfValue>;
-using MsgNokiaRltInformation = OneFieldReport<0x8303, 8, showRadioLinkTimeout>;
-using MsgNokiaTimingAdvanceInformation = OneFieldReport<0x8305, 8, showTimingAdvanceValue>;
-using MsgNokiaMobileRegistrationStatus = OneFieldReport<0x830D, 8, showRegistrationStatus>;
-using MsgNokiaTraceOverflow = OneFieldReport<0x830E, 32, showTracesLost>;
+inline constexpr FieldRow kRadioLinkTimeout{"Radio link timeout value", 8};
+inline constexpr FieldRow kTimingAdvanceValue{"Timing Advance Value", 8};
+inline constexpr FieldRow kRegistrationStatus{"status", 8, msRegistrationStatusText};
+inline constexpr FieldRow kTracesLost{"numberOfTracesLost", 32};
+
+using MsgNokiaDsfInformation = BodyMessage<0x8302, DsfValueBody>;
+using MsgNokiaRltInformation = FieldsMessage<0x8303, kRadioLinkTimeout>;
+using MsgNokiaTimingAdvanceInformation = FieldsMessage<0x8305, kTimingAdvanceValue>;
+using MsgNokiaMobileRegistrationStatus = FieldsMessage<0x830D, kRegistrationStatus>;
+using MsgNokiaTraceOverflow = FieldsMessage<0x830E, kTracesLost>;
 
 class MsgNokiaTxPowerLevelInformation : public MessageDecodeText {
 public:
@@ -194,8 +201,8 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             form.clear();
-            bool le = form.choose(isOneOf(traceCodeOf(*this), {0x00780001, 0x00790001, 0x0003000B}));
-            arfcn = readUnsigned(d, 16, le);
+            const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00780001, 0x00790001, 0x0003000B}));
+            arfcn = readUnsigned(d, 16, order);
             channelType = d.decodeUnsignedBits(8);
             bsic = d.decodeUnsignedBits(8);
             timeslot = d.decodeUnsignedBits(8);

@@ -4,7 +4,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
+#include "headers/HeaderIeId.h"
 #include "ie/IeSupport.h"
 #include "plugin/Catalogue.h"
 
@@ -32,19 +35,62 @@ int writeMessage(const MessageDecodeText& message, unsigned id, DecodeTextData& 
     return t.endMessage();
 }
 
-// A message whose body is empty: the header alone.
-template <unsigned Id>
-class HeaderOnlyMessage : public MessageDecodeText {
+template <class Body, class = void>
+struct AsksHeaderValues : std::false_type {};
+template <class Body>
+struct AsksHeaderValues<Body, decltype(void(std::declval<Body&>().decode(std::declval<DecodeData&>(),
+                                                                         std::declval<MessageDecodeText&>())))>
+    : std::true_type {};
+
+// The header values that bodies ask, each 0 when the header has none.
+inline unsigned traceDataLengthOf(MessageDecodeText& message) {
+    return message.getIeUIntValue(HeaderIeId::traceDataLength, 0);
+}
+inline unsigned hwModelOf(MessageDecodeText& message) { return message.getIeUIntValue(HeaderIeId::hwModel, 0); }
+inline unsigned traceCodeOf(MessageDecodeText& message) { return message.getIeUIntValue(HeaderIeId::traceCode, 0); }
+inline unsigned channelTypeOf(MessageDecodeText& message) {
+    return message.getIeUIntValue(HeaderIeId::channelType, 0);
+}
+
+// A message made of the header and one body: the body reads itself and writes
+// its own text. Messages that share a layout share the body type.
+//
+// Body: void decode(DecodeData&), or decode(DecodeData&, MessageDecodeText&
+// message) when it asks the message for header values (either clears its
+// presence flags first); decodeText(DecodeTextData&) const.
+template <unsigned Id, class Body>
+class BodyMessage : public MessageDecodeText {
 public:
     static constexpr unsigned kId = Id;
-    explicit HeaderOnlyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
+    explicit BodyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
     bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [] {});
+        return decodeMessage(*this, d, [&] {
+            if constexpr (AsksHeaderValues<Body>::value)
+                body.decode(d, *this);
+            else
+                body.decode(d);
+        });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
         decode(d, s);
-        return writeMessage(*this, Id, t, [] {});
+        return writeMessage(*this, Id, t, [&] { body.decodeText(t); });
     }
+
+private:
+    Body body;
+};
+
+// A message that is the header alone.
+template <unsigned Id>
+using HeaderOnlyMessage = BodyMessage<Id, IeEmpty>;
+
+// The body of a message that is one IE member, shown as a group under Label
+// (a constexpr character array).
+template <class Ie, const char* Label>
+struct OneIeBody {
+    Ie ie;
+    void decode(DecodeData& d) { ie.decode(d); }
+    void decodeText(DecodeTextData& t) const { showGroup(t, Label, ie); }
 };
 
 // One row of the message dispatch: an id and the routine that creates its

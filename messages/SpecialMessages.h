@@ -4,7 +4,6 @@
 #pragma once
 
 #include "headers/Blocks.h"
-#include "headers/HeaderIeId.h"
 #include "ie/IeGeneric.h"
 #include "messages/MessageShape.h"
 
@@ -32,21 +31,8 @@ private:
 
 // A downlink message that came in corrupt: a complete second GSM downlink
 // header block after the record's own header.
-class MsgNokiaCorruptDownlinkMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x83FB;
-    explicit MsgNokiaCorruptDownlinkMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { nokiaHeader.decode(d); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showGroup(t, "Nokia Header", nokiaHeader); });
-    }
-
-private:
-    NokiaGsmDlHeader nokiaHeader;
-};
+inline constexpr char kNokiaHeader[] = "Nokia Header";
+using MsgNokiaCorruptDownlinkMessage = BodyMessage<0x83FB, OneIeBody<NokiaGsmDlHeader, kNokiaHeader>>;
 
 // Where the octet count of a raw-octet message comes from.
 enum class RawOctetCount {
@@ -54,30 +40,21 @@ enum class RawOctetCount {
     restOfRecord,     // the whole octets left after the header
 };
 
-// A message that shows its contents as up to 256 raw octets.
-template <unsigned Id, RawOctetCount Count>
-class RawOctetsMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
-    explicit RawOctetsMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            const unsigned octets = Count == RawOctetCount::traceDataLength ? getIeUIntValue(HeaderIeId::traceDataLength, 0)
-                                                                            : d.getNofBitsLeft() / 8;
-            dataString.decode(d, octets);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showGroup(t, "Data string", dataString); });
-    }
-
-private:
+// Contents shown as up to 256 raw octets.
+template <RawOctetCount Count>
+struct RawOctetsBody {
     IeHexDataString dataString;
+    void decode(DecodeData& d, MessageDecodeText& message) {
+        const unsigned octets = Count == RawOctetCount::traceDataLength
+                                    ? traceDataLengthOf(message)
+                                    : d.getNofBitsLeft() / 8;
+        dataString.decode(d, octets);
+    }
+    void decodeText(DecodeTextData& t) const { showGroup(t, "Data string", dataString); }
 };
 
-using MsgNokiaUnknownGmmMessage = RawOctetsMessage<0x83FC, RawOctetCount::traceDataLength>;
-using MsgNokiaUnknownFtdMessage = RawOctetsMessage<0x83FD, RawOctetCount::restOfRecord>;
+using MsgNokiaUnknownGmmMessage = BodyMessage<0x83FC, RawOctetsBody<RawOctetCount::traceDataLength>>;
+using MsgNokiaUnknownFtdMessage = BodyMessage<0x83FD, RawOctetsBody<RawOctetCount::restOfRecord>>;
 
 class MsgNokiaUnknownTraceMessage : public MessageDecodeText {
 public:
@@ -86,7 +63,7 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             traceId.decode(d);
-            contents.decode(d, getIeUIntValue(HeaderIeId::traceDataLength, 0));
+            contents.decode(d, traceDataLengthOf(*this));
         });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {

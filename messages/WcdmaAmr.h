@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ie/WcdmaIes.h"
-#include "messages/WcdmaShape.h"
+#include "messages/MessageShape.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -24,7 +24,7 @@ struct AmrConfigurationChange {
 struct AmrConfigurationBody {
     Repeated<AmrConfigurationChange, 40> changes;
     void decode(DecodeData& d, MessageDecodeText& message) {
-        IeLimit limit(d, static_cast<std::uint32_t>(message.getIeUIntValue(HeaderIeId::traceDataLength, 0) * 8u));
+        IeLimit limit(d, traceDataLengthOf(message) * 8u);
         decodeRepeated(d, changes, untilEnd(8));
     }
     void decodeText(DecodeTextData& t) const { showArray(t, "AMR configuration changes", changes); }
@@ -32,7 +32,7 @@ struct AmrConfigurationBody {
 
 struct AmrConfigurationV3Body {
     Repeated<IeAmrRateConfig, 40> configurations;
-    void decode(DecodeData& d, MessageDecodeText&) { decodeRepeated(d, configurations, untilEnd(8)); }
+    void decode(DecodeData& d) { decodeRepeated(d, configurations, untilEnd(8)); }
     void decodeText(DecodeTextData& t) const {
         showArrayOfGroups(t, "AmrConfiguration_Array", "amrConfig", configurations);
     }
@@ -53,7 +53,7 @@ struct MacAmrRateChange {
 struct MacAmrRateUpdateBody {
     unsigned rateChangeCount = 0;
     Repeated<MacAmrRateChange, 255> changes;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         rateChangeCount = d.decodeUnsignedBits(8);
         d.jumpBits(8);
         decodeRepeated(d, changes, counted(rateChangeCount));

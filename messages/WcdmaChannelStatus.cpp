@@ -1,7 +1,7 @@
 // WCDMA channel-status, RACH and transmission-gap traces.
 #include "ie/WcdmaIes.h"
 #include "messages/Families.h"
-#include "messages/WcdmaShape.h"
+#include "messages/FieldsMessage.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -9,31 +9,23 @@ namespace GeneratedCode {
 
 namespace {
 
-// One 8-bit channel state; Labels gives the label and its value names.
-template <class Labels>
-struct ChannelStateBody {
-    unsigned state = 0;
-    void decode(DecodeData& d, MessageDecodeText&) { state = d.decodeUnsignedBits(8); }
-    void decodeText(DecodeTextData& t) const { showEnum(t, 8, Labels::label, state, Labels::names); }
-};
-
-MORVIK_ENUM_FIELD(PccpchState, "RRC PCCPCH State", rrcChannelStateText)
-MORVIK_ENUM_FIELD(SccpchState, "RRC SCCPCH State", rrcSccpchStateText)
-MORVIK_ENUM_FIELD(RachState, "RRC RACH State", rrcChannelStateText)
-MORVIK_ENUM_FIELD(DpchState, "RRC DPCH State", rrcChannelStateText)
-MORVIK_ENUM_FIELD(HsScchState, "RRC HS SCCH State", rrcChannelStateText)
+// One 8-bit channel state each.
+constexpr FieldRow kPccpchState{"RRC PCCPCH State", 8, rrcChannelStateText};
+constexpr FieldRow kSccpchState{"RRC SCCPCH State", 8, rrcSccpchStateText};
+constexpr FieldRow kRachState{"RRC RACH State", 8, rrcChannelStateText};
+constexpr FieldRow kDpchState{"RRC DPCH State", 8, rrcChannelStateText};
+constexpr FieldRow kHsScchState{"RRC HS SCCH State", 8, rrcChannelStateText};
 
 struct PccpchChannelStatusV2Body {
-    ChannelStateBody<PccpchState> state;
-    unsigned uarfcnDl = 0, primaryScramblingCode = 0;
-    void decode(DecodeData& d, MessageDecodeText& message) {
-        state.decode(d, message);
+    unsigned state = 0, uarfcnDl = 0, primaryScramblingCode = 0;
+    void decode(DecodeData& d) {
+        state = readField(d, kPccpchState);
         d.jumpBits(8);
         uarfcnDl = d.decodeUnsignedBits(16);
         primaryScramblingCode = readChecked(d, 16, "PrimarySC", 0, 511);
     }
     void decodeText(DecodeTextData& t) const {
-        state.decodeText(t);
+        showField(t, kPccpchState, state);
         t.addUInt(16, uarfcnDl, "Uarfcn DL");
         t.addUInt(16, primaryScramblingCode, "Primary Scrambling Code");
     }
@@ -41,7 +33,7 @@ struct PccpchChannelStatusV2Body {
 
 struct TransmissionGapStatusBody {
     unsigned gapStatus = 0, patternSequence = 0, measurementPurpose = 0, cfn = 0;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         gapStatus = d.decodeUnsignedBits(2);
         patternSequence = d.decodeUnsignedBits(3);
         measurementPurpose = d.decodeUnsignedBits(3);
@@ -60,15 +52,15 @@ struct TransmissionGapStatusBody {
 template <unsigned Id>
 struct RachStatusBody {
     IeRachStatus rachContents;
-    void decode(DecodeData& d, MessageDecodeText&) { rachContents.decode(d, Id); }
+    void decode(DecodeData& d) { rachContents.decode(d, Id); }
     void decodeText(DecodeTextData& t) const { showGroup(t, "rachContents", rachContents); }
 };
 
-using MsgNokiaWcdmaPccpchChannelStatus = BodyMessage<0x958B, ChannelStateBody<PccpchState>>;
-using MsgNokiaWcdmaSccpchChannelStatus = BodyMessage<0x958C, ChannelStateBody<SccpchState>>;
-using MsgNokiaWcdmaRachChannelStatus = BodyMessage<0x958D, ChannelStateBody<RachState>>;
-using MsgNokiaWcdmaDpchChannelStatus = BodyMessage<0x958E, ChannelStateBody<DpchState>>;
-using MsgNokiaWcdmaHsScchChannelStatus = BodyMessage<0x958F, ChannelStateBody<HsScchState>>;
+using MsgNokiaWcdmaPccpchChannelStatus = FieldsMessage<0x958B, kPccpchState>;
+using MsgNokiaWcdmaSccpchChannelStatus = FieldsMessage<0x958C, kSccpchState>;
+using MsgNokiaWcdmaRachChannelStatus = FieldsMessage<0x958D, kRachState>;
+using MsgNokiaWcdmaDpchChannelStatus = FieldsMessage<0x958E, kDpchState>;
+using MsgNokiaWcdmaHsScchChannelStatus = FieldsMessage<0x958F, kHsScchState>;
 using MsgNokiaWcdmaPccpchChannelStatusV2 = BodyMessage<0x95A3, PccpchChannelStatusV2Body>;
 using MsgNokiaWcdmaChannelLost = HeaderOnlyMessage<0x9593>;
 using MsgNokiaWcdmaTransmissionGapStatus = BodyMessage<0x9589, TransmissionGapStatusBody>;

@@ -1,7 +1,7 @@
 // WCDMA HSPA, power-control and link-quality traces.
 #include "ie/WcdmaIes.h"
 #include "messages/Families.h"
-#include "messages/WcdmaShape.h"
+#include "messages/MessageShape.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -14,7 +14,7 @@ template <class Report, class Labels>
 struct CountedReportsBody {
     unsigned count = 0, cfn = 0;
     Repeated<Report, 256> reports;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         count = d.decodeUnsignedBits(8);
         cfn = d.decodeUnsignedBits(8);
         decodeRepeated(d, reports, counted(count));
@@ -43,7 +43,7 @@ struct UlPowerControlBody {
     IeFixedS16Q8 maximumPower;
     unsigned powerUpCount = 0, powerDownCount = 0;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         d.jumpBits(2);
         algorithm = d.decodeUnsignedBits(1);
         tpcStepSize = d.decodeUnsignedBits(1);
@@ -74,7 +74,7 @@ struct UlPowerControlBody {
 struct DlPowerControlBody {
     unsigned cfn = 0, powerUpCount = 0, powerDownCount = 0;
     IeFixedS16Q8 sir;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         cfn = d.decodeUnsignedBits(16);
         powerUpCount = d.decodeUnsignedBits(16);
         powerDownCount = d.decodeUnsignedBits(16);
@@ -91,7 +91,7 @@ struct DlPowerControlBody {
 struct DpcchBerBody {
     unsigned cfn = 0;
     IeFixedU16Q8 ber;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         cfn = d.decodeUnsignedBits(16);
         ber.decode(d);
     }
@@ -104,7 +104,7 @@ struct DpcchBerBody {
 struct TrchBlerBody {
     unsigned trchCount = 0, cfn = 0, tfciBer = 0;
     Repeated<IeTrchBler, 32> blerData;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         trchCount = d.decodeUnsignedBits(5);
         d.jumpBits(3);
         cfn = d.decodeUnsignedBits(8);

@@ -5,7 +5,7 @@
 
 #include "ie/WcdmaIes.h"
 #include "messages/Families.h"
-#include "messages/WcdmaShape.h"
+#include "messages/FieldsMessage.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -39,16 +39,16 @@ struct SkippedEntries {
 
 // First format: a 16-bit event id shown under the branch's own label, then
 // the entries.
-template <class Entry, class Event>
+template <class Entry, const FieldRow& Event>
 struct EventBranch {
     unsigned eventId = 0;
     EventEntries<Entry, 65536> entries;
     void decode(DecodeData& d, unsigned eventCount) {
-        eventId = d.decodeUnsignedBits(16);
+        eventId = readField(d, Event);
         entries.decode(d, eventCount);
     }
     void decodeText(DecodeTextData& t) const {
-        showEnum(t, 16, Event::label, eventId, Event::names);
+        showField(t, Event, eventId);
         entries.decodeText(t);
     }
 };
@@ -62,12 +62,12 @@ struct UePositioningBranch {
     void decodeText(DecodeTextData& t) const { entries.decodeText(t); }
 };
 
-MORVIK_ENUM_FIELD(IntraFreqEvent, "Intra Freq Measurement Event", intraFreqMeasurementEventText)
-MORVIK_ENUM_FIELD(InterFreqEvent, "Inter Freq Measurement Event", interFreqMeasurementEventText)
-MORVIK_ENUM_FIELD(InterRatEvent, "Inter RAT Measurement Event", interRatMeasurementEventText)
-MORVIK_ENUM_FIELD(TvmEvent, "TVM Measurement Event", tvmMeasurementEventText)
-MORVIK_ENUM_FIELD(QualityEvent, "Quality Measurement Event", qualityMeasurementEventText)
-MORVIK_ENUM_FIELD(UeInternalEvent, "UE Internal Measurement Event", ueInternalMeasurementEventText)
+constexpr FieldRow kIntraFreqEvent{"Intra Freq Measurement Event", 16, intraFreqMeasurementEventText};
+constexpr FieldRow kInterFreqEvent{"Inter Freq Measurement Event", 16, interFreqMeasurementEventText};
+constexpr FieldRow kInterRatEvent{"Inter RAT Measurement Event", 16, interRatMeasurementEventText};
+constexpr FieldRow kTvmEvent{"TVM Measurement Event", 16, tvmMeasurementEventText};
+constexpr FieldRow kQualityEvent{"Quality Measurement Event", 16, qualityMeasurementEventText};
+constexpr FieldRow kUeInternalEvent{"UE Internal Measurement Event", 16, ueInternalMeasurementEventText};
 
 // Calls f with element index of the tuple.
 template <class Tuple, class F, std::size_t... I>
@@ -80,37 +80,34 @@ void withElement(Tuple& tuple, unsigned index, F& f, std::index_sequence<I...>) 
 template <class... Branches>
 struct EventBranches {
     static constexpr unsigned kCount = sizeof...(Branches);
-    std::uint8_t present[kCount] = {};
+    ChoiceFlags<kCount> present;
     std::tuple<Branches...> branches;
 
-    void clear() {
-        for (std::uint8_t& p : present) p = 0;
-    }
+    void clear() { present.clear(); }
     void decode(DecodeData& d, unsigned measurementType, unsigned eventCount) {
-        if (measurementType >= kCount) return;
-        present[measurementType] = 1;
+        if (!present.choose(measurementType)) return;
         auto decodeBranch = [&](auto& branch) { branch.decode(d, eventCount); };
         withElement(branches, measurementType, decodeBranch, std::index_sequence_for<Branches...>());
     }
     void decodeText(DecodeTextData& t) const {
         auto showBranch = [&](const auto& branch) { branch.decodeText(t); };
         for (unsigned i = 0; i < kCount; ++i)
-            if (present[i] == 1) withElement(branches, i, showBranch, std::index_sequence_for<Branches...>());
+            if (present.has(i)) withElement(branches, i, showBranch, std::index_sequence_for<Branches...>());
     }
 };
 
 struct MeasurementEventsBody {
     unsigned eventCount = 0, measurementId = 0, measurementType = 0;
-    EventBranches<EventBranch<IeWcdmaCellScramblingCode, IntraFreqEvent>,
-                  EventBranch<IeWcdmaCellScramblingCode, InterFreqEvent>,
-                  EventBranch<IeGsmCellBsicArfcn, InterRatEvent>,
+    EventBranches<EventBranch<IeWcdmaCellScramblingCode, kIntraFreqEvent>,
+                  EventBranch<IeWcdmaCellScramblingCode, kInterFreqEvent>,
+                  EventBranch<IeGsmCellBsicArfcn, kInterRatEvent>,
                   UePositioningBranch,
-                  EventBranch<IeTrchTypeAndId, TvmEvent>,
-                  EventBranch<IeTrchId, QualityEvent>,
-                  EventBranch<IeWcdmaCellScramblingCode, UeInternalEvent>>
+                  EventBranch<IeTrchTypeAndId, kTvmEvent>,
+                  EventBranch<IeTrchId, kQualityEvent>,
+                  EventBranch<IeWcdmaCellScramblingCode, kUeInternalEvent>>
         branches;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         branches.clear();
         eventCount = d.decodeUnsignedBits(16);
         measurementId = d.decodeUnsignedBits(16);
@@ -146,7 +143,7 @@ struct MeasurementEventsV2Body {
                   SkippedEntries<32>>
         branches;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         branches.clear();
         measurementId = readChecked(d, 8, "measId", 1, 16);
         measurementType = d.decodeUnsignedBits(8);

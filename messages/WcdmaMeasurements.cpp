@@ -1,7 +1,7 @@
 // WCDMA measurement, cell-list and scan traces.
 #include "ie/WcdmaIes.h"
 #include "messages/Families.h"
-#include "messages/WcdmaShape.h"
+#include "messages/MessageShape.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -12,7 +12,7 @@ namespace {
 struct FddMeasurementsBody {
     unsigned frequencyCount = 0, timestamp = 0;
     Repeated<IeFddFrequencyMeasurement, 16> frequencies;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         frequencyCount = d.decodeUnsignedBits(4);
         timestamp = d.decodeUnsignedBits(12);
         decodeRepeated(d, frequencies, counted(frequencyCount));
@@ -27,7 +27,7 @@ struct FddMeasurementsBody {
 struct GsmMeasurementsBody {
     unsigned timestamp = 0, cellCount = 0;
     Repeated<IeWcdmaGsmCellMeasurement, 64> cells;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         timestamp = d.decodeUnsignedBits(16);
         cellCount = readChecked(d, 16, "Cell_count", 0, 64);
         decodeRepeated(d, cells, counted(cellCount));
@@ -42,12 +42,11 @@ struct GsmMeasurementsBody {
 struct IntraFreqCellListBody {
     unsigned cellInfoSize = 0, uarfcnDl = 0, cellCount = 0;
     Repeated<std::uint16_t, 65536> scramblingCodes;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         cellInfoSize = d.decodeUnsignedBits(16);
         uarfcnDl = d.decodeUnsignedBits(16);
         cellCount = d.decodeUnsignedBits(16);
-        decodeRepeated(d, scramblingCodes, counted(cellCount),
-                       [&d](std::uint16_t& code) { code = static_cast<std::uint16_t>(d.decodeUnsignedBits(16)); });
+        decodeValues(d, scramblingCodes, counted(cellCount), 16);
     }
     void decodeText(DecodeTextData& t) const {
         t.addUInt(16, cellInfoSize, "Cell info size");
@@ -59,11 +58,11 @@ struct IntraFreqCellListBody {
 };
 
 // The inter-frequency and inter-RAT lists: size, count and the cells.
-template <class Cell, class Labels>
+template <class Cell, const char* ArrayLabel>
 struct CellListBody {
     unsigned cellInfoSize = 0, cellCount = 0;
     Repeated<Cell, 65536> cells;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         cellInfoSize = d.decodeUnsignedBits(16);
         cellCount = d.decodeUnsignedBits(16);
         decodeRepeated(d, cells, counted(cellCount));
@@ -71,23 +70,19 @@ struct CellListBody {
     void decodeText(DecodeTextData& t) const {
         t.addUInt(16, cellInfoSize, "Cell info size");
         t.addUInt(16, cellCount, "Cell count");
-        showArrayOfGroups(t, Labels::array, "cellInfo", cells);
+        showArrayOfGroups(t, ArrayLabel, "cellInfo", cells);
     }
 };
 
-struct InterFreqCells {
-    static constexpr const char* array = "Inter Cell Info";
-};
-struct InterRatCells {
-    static constexpr const char* array = "Inter RAT Cell Info";
-};
+constexpr char kInterFreqCells[] = "Inter Cell Info";
+constexpr char kInterRatCells[] = "Inter RAT Cell Info";
 
 // Storage for the frequencies (and their pilots) grows with what the record
 // holds.
 struct ScanResultsBody {
     unsigned numberOfFrequencies = 0;
     Repeated<IeScanPilotList, 65536> frequencies;
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         numberOfFrequencies = d.decodeUnsignedBits(16);
         decodeRepeated(d, frequencies, counted(numberOfFrequencies));
     }
@@ -100,8 +95,8 @@ struct ScanResultsBody {
 using MsgNokiaWcdmaFddMeasurements = BodyMessage<0x9582, FddMeasurementsBody>;
 using MsgNokiaWcdmaGsmMeasurements = BodyMessage<0x9583, GsmMeasurementsBody>;
 using MsgNokiaWcdmaIntraFreqCellList = BodyMessage<0x9597, IntraFreqCellListBody>;
-using MsgNokiaWcdmaInterFreqCellList = BodyMessage<0x9598, CellListBody<IeWcdmaCellPsc, InterFreqCells>>;
-using MsgNokiaWcdmaInterRatCellList = BodyMessage<0x9599, CellListBody<IeInterRatGsmCell, InterRatCells>>;
+using MsgNokiaWcdmaInterFreqCellList = BodyMessage<0x9598, CellListBody<IeWcdmaCellPsc, kInterFreqCells>>;
+using MsgNokiaWcdmaInterRatCellList = BodyMessage<0x9599, CellListBody<IeInterRatGsmCell, kInterRatCells>>;
 using MsgNokiaWcdmaScanResults = BodyMessage<0x959F, ScanResultsBody>;
 
 const DispatchRow kRows[] = {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ie/WcdmaIes.h"
-#include "messages/WcdmaShape.h"
+#include "messages/FieldsMessage.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -22,9 +22,9 @@ void hexPreview(ValueText& text, const Octets& octets) {
 
 struct RlcMessageBody {
     unsigned mode = 0, direction = 0, radioBearerId = 0, liType = 0, pduLengthBits = 0;
-    OctetList<1024> pdu;
+    Repeated<std::uint8_t, 1024> pdu;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         d.jumpBits(64);
         mode = d.decodeUnsignedBits(8);
         direction = d.decodeUnsignedBits(8);
@@ -33,7 +33,7 @@ struct RlcMessageBody {
         d.jumpBits(8);
         pduLengthBits = d.decodeUnsignedBitsLittleEndian(32);
         IeLimit limit(d, pduLengthBits);
-        decodeOctets(d, pdu);
+        decodeValues(d, pdu, untilEnd(8), 8);
     }
     void decodeText(DecodeTextData& t) const {
         showEnum(t, 8, "mode", mode, wcdmaRlcMessageModeText);
@@ -43,13 +43,9 @@ struct RlcMessageBody {
         t.addUInt(32, pduLengthBits, "PDU length (bits)");
         ValueText hex;
         hexPreview(hex, pdu);
-        t.beginArray("PDU data", hex.c_str());
-        for (int i = 0; i < static_cast<int>(pdu.size()); ++i) {
-            t.beginArrayItem(i, "");
-            t.skipBits(8);
-            t.endArrayItem(i);
-        }
-        t.endArray();
+        // The octets show in the array's preview; the items are empty.
+        showAccountedArray(t, "PDU data", hex.c_str(), pdu, 8,
+                           [](ValueText& item, std::uint8_t) { return item.c_str(); });
     }
 };
 
@@ -72,14 +68,14 @@ struct RlcBearerHead {
 struct RlcMessageShortBody {
     RlcBearerHead head;
     unsigned liLength = 0, messageLength = 0;
-    OctetList<2048> content;
+    Repeated<std::uint8_t, 2048> content;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         head.decode(d);
         liLength = d.decodeUnsignedBits(8);
         messageLength = d.decodeUnsignedBits(32);
         IeLimit limit(d, static_cast<std::uint32_t>(messageLength * 8u));
-        decodeOctets(d, content);
+        decodeValues(d, content, untilEnd(8), 8);
     }
     void decodeText(DecodeTextData& t) const {
         head.decodeText(t);
@@ -89,14 +85,17 @@ struct RlcMessageShortBody {
     }
 };
 
+// The group of the throughput list in the control and V3 throughput messages.
+inline constexpr char kRlcMessage[] = "RLC_Message";
+
 // SRB and URB control messages; LengthLabel names the length field.
-template <class LengthLabel>
+template <const char* LengthLabel>
 struct RlcControlBody {
     RlcBearerHead head;
     unsigned liType = 0, messageLength = 0;
     IeBearerThroughputList message;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         head.decode(d);
         liType = d.decodeUnsignedBits(8);
         messageLength = d.decodeUnsignedBitsLittleEndian(32);
@@ -106,17 +105,13 @@ struct RlcControlBody {
     void decodeText(DecodeTextData& t) const {
         head.decodeText(t);
         t.addUInt(8, liType, "LI Type");
-        t.addUInt(32, messageLength, LengthLabel::text);
-        showGroup(t, "RLC_Message", message);
+        t.addUInt(32, messageLength, LengthLabel);
+        showGroup(t, kRlcMessage, message);
     }
 };
 
-struct SrbLengthLabel {
-    static constexpr const char* text = "RlcMessageLength";
-};
-struct UrbLengthLabel {
-    static constexpr const char* text = "RLC_MessageLength";
-};
+inline constexpr char kSrbLengthLabel[] = "RlcMessageLength";
+inline constexpr char kUrbLengthLabel[] = "RLC_MessageLength";
 
 struct RadioBearerMeasurement {
     unsigned radioBearerId = 0, direction = 0, numberOfBits = 0;
@@ -141,7 +136,7 @@ struct RlcThroughputBody {
 
     void decode(DecodeData& d, MessageDecodeText& message) {
         withoutTimeStamp = withTimeStamp = 0;
-        if (message.getIeUIntValue(HeaderIeId::traceDataLength, 0) % 6 != 0) {
+        if (traceDataLengthOf(message) % 6 != 0) {
             withTimeStamp = 1;
             timeStamp = d.decodeUnsignedBits(32);
         } else {
@@ -153,12 +148,6 @@ struct RlcThroughputBody {
         if (withTimeStamp == 1) t.addUInt(32, timeStamp, "TimeStamp");
         showArray(t, "Radio bearer measurements", measurements);
     }
-};
-
-struct RlcThroughputV3Body {
-    IeBearerThroughputList message;
-    void decode(DecodeData& d, MessageDecodeText&) { message.decode(d); }
-    void decodeText(DecodeTextData& t) const { showGroup(t, "RLC_Message", message); }
 };
 
 struct RadioBearerThroughput {
@@ -180,7 +169,7 @@ struct RlcUrbThroughputBody {
     unsigned hour = 0, minute = 0, second = 0, radioBearerCount = 0;
     Repeated<RadioBearerThroughput, 27> bearers;
 
-    void decode(DecodeData& d, MessageDecodeText&) {
+    void decode(DecodeData& d) {
         hour = d.decodeUnsignedBits(8);
         minute = d.decodeUnsignedBits(8);
         second = d.decodeUnsignedBits(8);
@@ -196,21 +185,17 @@ struct RlcUrbThroughputBody {
     }
 };
 
-struct RlcLinkErrorBody {
-    unsigned radioBearerId = 0;
-    void decode(DecodeData& d, MessageDecodeText&) { radioBearerId = d.decodeUnsignedBits(8); }
-    void decodeText(DecodeTextData& t) const { t.addUInt(8, radioBearerId, "Radio Bearer ID"); }
-};
+inline constexpr FieldRow kLinkErrorRadioBearerId{"Radio Bearer ID", 8};
 
 using MsgNokiaWcdmaRlcMessage = BodyMessage<0x4200, RlcMessageBody>;
 using MsgNokiaWcdmaRlcMessageShort = BodyMessage<0x9594, RlcMessageShortBody>;
 using MsgNokiaWcdmaRlcMessageExtended = BodyMessage<0x9595, RlcMessageShortBody>;
-using MsgNokiaWcdmaRlcSrbMessage = BodyMessage<0x959D, RlcControlBody<SrbLengthLabel>>;
-using MsgNokiaWcdmaRlcUrbControlMessage = BodyMessage<0x959E, RlcControlBody<UrbLengthLabel>>;
+using MsgNokiaWcdmaRlcSrbMessage = BodyMessage<0x959D, RlcControlBody<kSrbLengthLabel>>;
+using MsgNokiaWcdmaRlcUrbControlMessage = BodyMessage<0x959E, RlcControlBody<kUrbLengthLabel>>;
 using MsgNokiaWcdmaRlcThroughput = BodyMessage<0x4204, RlcThroughputBody>;
-using MsgNokiaWcdmaRlcThroughputV3 = BodyMessage<0x959A, RlcThroughputV3Body>;
+using MsgNokiaWcdmaRlcThroughputV3 = BodyMessage<0x959A, OneIeBody<IeBearerThroughputList, kRlcMessage>>;
 using MsgNokiaWcdmaRlcUrbThroughput = BodyMessage<0x95A0, RlcUrbThroughputBody>;
-using MsgNokiaWcdmaRlcLinkError = BodyMessage<0x9592, RlcLinkErrorBody>;
+using MsgNokiaWcdmaRlcLinkError = FieldsMessage<0x9592, kLinkErrorRadioBearerId>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

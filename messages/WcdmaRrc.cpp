@@ -2,6 +2,7 @@
 #include "messages/WcdmaRrc.h"
 
 #include "messages/Families.h"
+#include "messages/FieldsMessage.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -9,60 +10,15 @@ namespace GeneratedCode {
 
 namespace {
 
-class MsgNokiaWcdmaRrcState : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x958A;
-    explicit MsgNokiaWcdmaRrcState(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { rrcState = d.decodeUnsignedBits(8); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showEnum(t, 8, "RRC State", rrcState, rrcStateText); });
-    }
+constexpr FieldRow kRrcState{"RRC State", 8, rrcStateText};
+constexpr FieldRow kTimerId{"Timer ID", 16, wcdmaL3TimerText};
+constexpr FieldRow kInstance{"Instance", 8};
 
-private:
-    unsigned rrcState = 0;
-};
+using MsgNokiaWcdmaRrcState = FieldsMessage<0x958A, kRrcState>;
+using MsgNokiaWcdmaL3TimerExpiry = FieldsMessage<0x9590, kTimerId, kInstance>;
 
-class MsgNokiaWcdmaL3TimerExpiry : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x9590;
-    explicit MsgNokiaWcdmaL3TimerExpiry(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            timerId = d.decodeUnsignedBits(16);
-            instance = d.decodeUnsignedBits(8);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            showEnum(t, 16, "Timer ID", timerId, wcdmaL3TimerText);
-            t.addUInt(8, instance, "Instance");
-        });
-    }
-
-private:
-    unsigned timerId = 0;
-    unsigned instance = 0;
-};
-
-class MsgNokiaWcdmaRadioLinkFailure : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x4203;
-    explicit MsgNokiaWcdmaRadioLinkFailure(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { t313Expired.decode(d); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showGroup(t, "Timer T313 has expired", t313Expired); });
-    }
-
-private:
-    IeEmpty t313Expired;
-};
+constexpr char kT313Expired[] = "Timer T313 has expired";
+using MsgNokiaWcdmaRadioLinkFailure = BodyMessage<0x4203, OneIeBody<IeEmpty, kT313Expired>>;
 
 using MsgNokiaWcdmaRadioLinkFailureV3 = HeaderOnlyMessage<0x9591>;
 

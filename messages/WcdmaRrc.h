@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "headers/HeaderIeId.h"
 #include "messages/MessageShape.h"
 #include "platform/L3.h"
 
@@ -23,7 +22,7 @@ public:
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
             handoverPresent = capabilityPresent = interRatPresent = 0;
-            const unsigned channelType = getIeUIntValue(HeaderIeId::channelType, 0);
+            const unsigned channelType = channelTypeOf(*this);
             if (channelType == FirstChannelType) decodeContainer(d, handoverPresent, handover);
             if (channelType == FirstChannelType + 1) decodeContainer(d, capabilityPresent, capability);
             if (channelType == FirstChannelType + 2) decodeContainer(d, interRatPresent, interRat);

@@ -49,15 +49,7 @@ TEST(Dispatch, EveryRowWritesTheCatalogueNameOfItsIdAsTitle) {
 }
 
 // Reads one octet and shows it, so its place in the text can be seen.
-class OctetHeader : public MessageHeaderDecodeText {
-public:
-    bool decode(DecodeData& d) override {
-        value = d.decodeUnsignedBits(8);
-        return !d.isErrorOrWarning();
-    }
-    int decodeText(DecodeTextData& t) override { return t.addUInt(8, value, "Header octet"); }
-    unsigned value = 0;
-};
+TestKit::TestHeader octetHeader() { return TestKit::TestHeader({}, 8, "Header octet"); }
 
 std::vector<std::string> dispatch(const Log& log, MessageHeaderDecodeText* header, ErrorInfo& errors,
                                   bool* known = nullptr) {
@@ -70,7 +62,7 @@ std::vector<std::string> dispatch(const Log& log, MessageHeaderDecodeText* heade
 }
 
 TEST(Dispatch, KnownIdWritesPrepareTitleHeaderBodyEndInOrder) {
-    OctetHeader header;
+    TestKit::TestHeader header = octetHeader();
     ErrorInfo errors;
     bool known = false;
     auto calls = dispatch(RecordBuilder().hex("AA 01 02").log(4156, 0x954A), &header, errors, &known);
@@ -89,7 +81,7 @@ TEST(Dispatch, WithoutHeaderTheBodyStartsAtBitZero) {
 }
 
 TEST(Dispatch, MessageThatRunsOutOfBitsStillCountsAsDecoded) {
-    OctetHeader header;
+    TestKit::TestHeader header = octetHeader();
     ErrorInfo errors;
     bool known = false;
     auto calls = dispatch(RecordBuilder().hex("AA 01").log(4156, 0x954A), &header, errors, &known);
@@ -123,7 +115,7 @@ std::vector<std::string> writeTwice(const Log& log, MessageHeaderDecodeText* hea
 }
 
 TEST(MessageShape, SameObjectDecodedTwiceWritesTheSameTextTwice) {
-    OctetHeader header;
+    TestKit::TestHeader header = octetHeader();
     ErrorInfo errors;
     auto calls = writeTwice<FieldsMessage<0x955C, kTi, kCcState>>(RecordBuilder().hex("AA 00 03 00 0A").log(4156, 0),
                                                                   &header, errors);
@@ -137,7 +129,7 @@ TEST(MessageShape, SameObjectDecodedTwiceWritesTheSameTextTwice) {
 }
 
 TEST(MessageShape, HeaderOnlyMessageWritesTitleHeaderAndEndWhateverFollows) {
-    OctetHeader header;
+    TestKit::TestHeader header = octetHeader();
     ErrorInfo errors;
     auto calls = writeTwice<HeaderOnlyMessage<0x9549>>(RecordBuilder().hex("AA 01 02 03").log(4156, 0), &header, errors);
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),

@@ -14,31 +14,15 @@
 using namespace Morvik::Zibrel::Runtime;
 using namespace Morvik::Zibrel::GeneratedCode;
 using TestKit::Plugin;
+using TestKit::decodeWithPlugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::TestHeader;
 using Calls = std::vector<std::string>;
 
 namespace {
 
 constexpr unsigned kEmptyHeader = 4156;  // no header: the body starts at bit 0
-
-// A header that reads nothing and answers the hardware model (id 4) when it
-// has one.
-class ModelHeader : public MessageHeaderDecodeText {
-public:
-    explicit ModelHeader(bool hasModel, unsigned model = 0) : hasModel_(hasModel), model_(model) {}
-    bool decode(DecodeData&) override { return true; }
-    int decodeText(DecodeTextData&) override { return 0; }
-    bool getIeUInt(long id, unsigned& value) override {
-        if (id != 4 || !hasModel_) return false;
-        value = model_;
-        return true;
-    }
-
-private:
-    bool hasModel_;
-    unsigned model_;
-};
 
 // Runs the dispatch on a record with the given header object into any sink.
 void dispatch(unsigned messageId, const RecordBuilder& body, MessageHeaderDecodeText* header, TextSink& sink,
@@ -111,17 +95,7 @@ std::string gsmText(unsigned hwModel, const RecordBuilder& body) {
     return gsmText(hwModel, body, errors);
 }
 
-// The real entry point with the empty header.
-std::string plugText(unsigned messageId, const RecordBuilder& body, ErrorInfo& errors) {
-    Plugin plugin;
-    return plugin.decode(body.log(kEmptyHeader, messageId), errors);
-}
-
-std::string plugText(unsigned messageId, const RecordBuilder& body) {
-    ErrorInfo errors;
-    return plugText(messageId, body, errors);
-}
-
+// The sink calls through the real entry point with the empty header.
 Calls plugCalls(unsigned messageId, const RecordBuilder& body) {
     Plugin plugin;
     RecordingSink sink;
@@ -274,7 +248,7 @@ TEST(FtdNetworkParameters, WorkedExampleGivesItsTextAndWidths) {
     RecordBuilder body;
     body.hex("02  13 05 07 04 61 62 63  00 00 08 00 00 10 02 00");
     ErrorInfo errors;
-    EXPECT_EQ(plugText(0x8340, body, errors),
+    EXPECT_EQ(decodeWithPlugin(body, 0x8340, errors),
               "FTD GSM Network Parameters\n"
               "  Number of parameters: 2\n"
               "  Gsm active\n"
@@ -313,14 +287,14 @@ TEST(FtdNetworkParameters, ElementLoopCases) {
     for (const Case& c : cases) {
         ErrorInfo errors;
         RecordBuilder body = RecordBuilder().hex(c.body);
-        EXPECT_EQ(plugText(0x8340, body, errors), "FTD GSM Network Parameters\n" + countLine(body) + c.shown) << c.name;
+        EXPECT_EQ(decodeWithPlugin(body, 0x8340, errors), "FTD GSM Network Parameters\n" + countLine(body) + c.shown) << c.name;
         EXPECT_FALSE(errors.isErrorOrWarning()) << c.name;
     }
 }
 
 TEST(FtdNetworkParameters, ZeroOctetsAfterTheLastElementFillAFreeDataFailSlot) {
     ErrorInfo errors;
-    std::string text = plugText(0x8340, RecordBuilder().hex("01  13 05 04 80  00 00 00"), errors);
+    std::string text = decodeWithPlugin(RecordBuilder().hex("01  13 05 04 80  00 00 00"), 0x8340, errors);
     EXPECT_EQ(text,
               "FTD GSM Network Parameters\n  Number of parameters: 1\n  Gsm active\n"
               "  DataFail\n    Sub block ID: 0 (0000h)\n    Failure reason: (0) Undefined\n");
@@ -377,7 +351,7 @@ TEST(FtdUnhandled, ListsTheElementsFromTheOneNoSlotTakes) {
 }
 
 TEST(FtdUnhandled, ItemIdIsASkipOf16BitsAndNothingElseIsAccounted) {
-    ModelHeader header(true, 8);
+    TestHeader header({{4, 8}});  // reads nothing, answers the hardware model
     RecordingSink sink;
     ErrorInfo errors;
     dispatch(0x8341, RecordBuilder().hex("01  12 34 06 01 02 03"), &header, sink, errors);
@@ -493,10 +467,10 @@ TEST(FtdGsmReport, EachSetReadsTheSameIdInItsOwnWay) {
     }
     // No model in the header, and the empty header of the real entry point:
     // set C.
-    ModelHeader noModel(false);
+    TestHeader noModel;
     ErrorInfo errors;
     EXPECT_EQ(textWith(0x8341, hopping, &noModel, errors), kGsmTitle + countLine(hopping) + "  Hopping\n");
-    EXPECT_EQ(plugText(0x8341, hopping), kGsmTitle + countLine(hopping) + "  Hopping\n");
+    EXPECT_EQ(decodeWithPlugin(hopping, 0x8341), kGsmTitle + countLine(hopping) + "  Hopping\n");
 }
 
 TEST(FtdGsmReport, EverySetTakes80DataFailuresAfterItsNamedSlots) {
@@ -811,7 +785,7 @@ TEST(FtdReports, TableCases) {
     for (const Case& c : cases) {
         RecordBuilder body = RecordBuilder().hex(c.body);
         ErrorInfo errors;
-        EXPECT_EQ(plugText(c.id, body, errors), titleOf(c.id) + countLine(body) + c.shown) << titleOf(c.id) << c.name;
+        EXPECT_EQ(decodeWithPlugin(body, c.id, errors), titleOf(c.id) + countLine(body) + c.shown) << titleOf(c.id) << c.name;
         EXPECT_FALSE(errors.isErrorOrWarning()) << titleOf(c.id) << c.name;
     }
 }
@@ -823,7 +797,7 @@ TEST(FtdReports, TwentyDataFailuresThenTheUnhandledItems) {
     const std::pair<unsigned, const char*> reports[] = {
         {0x8342, "Unhandled items"}, {0x8343, "Unhandled items"}, {0x42F0, "unhandledItems"}, {0x42F1, "unhandledItems"}};
     for (const auto& r : reports)
-        EXPECT_EQ(plugText(r.first, body),
+        EXPECT_EQ(decodeWithPlugin(body, r.first),
                   titleOf(r.first) + countLine(body) + twentyFails + unhandledAs(r.second, {"IE 0 (0000h) - length 8"}))
             << titleOf(r.first);
 }

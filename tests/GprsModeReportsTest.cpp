@@ -12,11 +12,7 @@ using TestKit::Plugin;
 namespace {
 
 TEST(GprsModeReports, PlainReportsThroughThePlugin) {
-    const struct {
-        unsigned id;
-        const char* payload;
-        const char* text;
-    } cases[] = {
+    const TestKit::TextCase cases[] = {
         {0x830A, "01 05 03 00 01 02",
          "GPRS Context Report\n  Context status: (1) Active\n  Nsapi: 5\n  Sapi: 3\n"
          "  Reliability class: (0) Subscribed reliability class\n  V.42 status: (1) Used\n"
@@ -28,12 +24,7 @@ TEST(GprsModeReports, PlainReportsThroughThePlugin) {
          "GPRS Coding Scheme Report\n  TBF: (1) Establishment\n  Direction: (2) Downlink\n"
          "  Coding Scheme: (3) (M)CS-3\n"},
     };
-    Plugin plugin;
-    for (const auto& c : cases) {
-        ErrorInfo errors;
-        EXPECT_EQ(plugin.decode(RecordBuilder().hex(c.payload).log(4156, c.id), errors), c.text) << c.payload;
-        EXPECT_FALSE(errors.isErrorOrWarning());
-    }
+    TestKit::expectTexts(cases);
 }
 
 TEST(GprsCodingSchemeReport, HardwareModelChoosesTheNumbering) {

@@ -9,17 +9,13 @@
 
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
+using TestKit::decodeWithPlugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
 
 namespace {
 
 constexpr unsigned kEmptyHeader = 4156;
-
-std::string decodeText(unsigned id, const RecordBuilder& body, ErrorInfo& errors) {
-    Plugin plugin;
-    return plugin.decode(body.log(kEmptyHeader, id), errors);
-}
 
 // The sink calls of the body alone (between the title and endMessage).
 std::vector<std::string> bodyCalls(unsigned id, const RecordBuilder& body, ErrorInfo& errors) {
@@ -44,7 +40,7 @@ TEST(FrameErasureRateCounters, ThreeRecordsAreItemsOfSevenCountersWithoutTheRese
     subChannel(body, 21);
     subChannel(body, 31);  // a fourth record is not read
     ErrorInfo errors;
-    EXPECT_EQ(decodeText(0x9504, body, errors),
+    EXPECT_EQ(decodeWithPlugin(body, 0x9504, errors),
               "Frame Erasure Rate Counters\n"
               "  DTX Status: (6) DTX used\n"
               "  Sub Channels\n"
@@ -105,7 +101,7 @@ TEST(LinkCounters, ValueNotValidAndTheFormatOfEachMessage) {
     };
     for (const auto& c : cases) {
         ErrorInfo errors;
-        EXPECT_EQ(decodeText(c.id, RecordBuilder().u8(c.counter).u8(0xAA), errors), c.line);
+        EXPECT_EQ(decodeWithPlugin(RecordBuilder().u8(c.counter).u8(0xAA), c.id, errors), c.line);
         EXPECT_FALSE(errors.isErrorOrWarning());
     }
     ErrorInfo errors;

@@ -54,10 +54,10 @@ TEST(CtrlBlocks, TheBlockHoldsAtMostTwentyThreeOctets) {
     } const cases[] = {{6, 23, 23}, {0, 23, 22}, {2, 23, 20}, {6, 30, 23}, {11, 30, 23}, {6, 0, 0}};
     for (const auto& c : cases) {
         ErrorInfo errors;
-        RecordingSink sink;
-        writeTo<MsgNokiaGsmSlashGprsL1RecvCtrlBlocks>(sink, withOctets(ctrlBlock(c.type), c.octets), nullptr, errors);
-        EXPECT_EQ(countOf(sink.calls, "beginArrayItem("), c.items) << c.type << " " << c.octets;
-        EXPECT_EQ(countOf(sink.calls, "beginGroup(L2 Header"), c.type <= 2 ? 1u : 0u);
+        auto written =
+            calls<MsgNokiaGsmSlashGprsL1RecvCtrlBlocks>(withOctets(ctrlBlock(c.type), c.octets), nullptr, errors);
+        EXPECT_EQ(countOf(written, "beginArrayItem("), c.items) << c.type << " " << c.octets;
+        EXPECT_EQ(countOf(written, "beginGroup(L2 Header"), c.type <= 2 ? 1u : 0u);
         EXPECT_FALSE(errors.isErrorOrWarning()) << c.type << " " << c.octets;
     }
     std::vector<std::string> sink = calls<MsgNokiaGsmSlashGprsL1SentCtrlBlocks>(withOctets(ctrlBlock(6), 1));

@@ -15,14 +15,8 @@ namespace {
 
 constexpr unsigned kEmptyHeader = 4156;
 
-struct PluginCase {
-    unsigned id;
-    const char* payload;
-    const char* text;
-};
-
 TEST(GsmModeReports, OneFieldReportsThroughThePlugin) {
-    const PluginCase cases[] = {
+    const TestKit::TextCase cases[] = {
         {0x8302, "FF", "DSF Report\n  DSF value: (255) Invalid\n"},
         {0x8302, "14", "DSF Report\n  DSF value: 20\n"},
         {0x8303, "24", "RLT Report\n  Radio link timeout value: 36\n"},
@@ -31,12 +25,7 @@ TEST(GsmModeReports, OneFieldReportsThroughThePlugin) {
         {0x830D, "07", "MS Registration Status\n  status: (7) Not valid\n"},
         {0x830E, "00 01 00 02", "Trace Overflow\n  numberOfTracesLost: 65538\n"},
     };
-    Plugin plugin;
-    for (const PluginCase& c : cases) {
-        ErrorInfo errors;
-        EXPECT_EQ(plugin.decode(RecordBuilder().hex(c.payload).log(kEmptyHeader, c.id), errors), c.text) << c.payload;
-        EXPECT_FALSE(errors.isErrorOrWarning());
-    }
+    TestKit::expectTexts(cases);
 }
 
 TEST(ServingCellReport, TraceCodeChoosesTheOctetOrderOfTheIdentities) {

@@ -86,11 +86,7 @@ TEST(GsmRlcMacTraces, BlockCountersAndWindowStalled) {
 }
 
 TEST(GsmRlcMacTraces, TimerExpiryNamesTheTimerByTheTableOfItsLayer) {
-    const struct {
-        unsigned id;
-        const char* body;
-        const char* text;
-    } cases[] = {
+    const TestKit::TextCase cases[] = {
         {0x950F, "0C 46", "GSM RR Timer Expiry\n  Timer: (3142) T3142\n"},
         {0x950F, "00 00", "GSM RR Timer Expiry\n  Timer: (0) Reserved\n"},
         {0x9509, "0C 56", "GSM MAC Timer Expiry\n  Timer: (3158) T3158\n"},
@@ -100,7 +96,7 @@ TEST(GsmRlcMacTraces, TimerExpiryNamesTheTimerByTheTableOfItsLayer) {
         {0x950E, "0C 56", "GSM RLC Timer Expiry\n  Timer: (3158) Reserved\n"},  // a MAC timer
         {0x950E, "FF FF", "GSM RLC Timer Expiry\n  Timer: (65535) Reserved\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(decodeText(c.id, c.body), c.text) << c.body;
+    TestKit::expectTexts(cases);
     EXPECT_EQ(sinkCalls(0x950F, "0C 46")[2], "addText(16,Timer,(3142) T3142)");
 }
 

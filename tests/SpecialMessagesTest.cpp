@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@ using namespace Morvik::Zibrel::GeneratedCode;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::TestHeader;
 
 namespace {
 
@@ -23,62 +23,11 @@ constexpr unsigned kEmptyHeader = 4156;
 
 // A header word (16 bits unless given), shown as one field, answering the
 // values it is given.
-class TestHeader : public MessageHeaderDecodeText {
-public:
-    explicit TestHeader(std::map<long, unsigned> values = {}) : values_(std::move(values)) {}
-    TestHeader(unsigned bits, std::map<long, unsigned> values) : values_(std::move(values)), bits_(bits) {}
-    bool decode(DecodeData& d) override {
-        word_ = d.decodeUnsignedBits(bits_);
-        return !d.isErrorOrWarning();
-    }
-    bool getIeUInt(long id, unsigned& value) override {
-        auto it = values_.find(id);
-        if (it == values_.end()) return false;
-        value = it->second;
-        return true;
-    }
-    int decodeText(DecodeTextData& t) override { return t.addUInt(static_cast<int>(bits_), word_, "Header word"); }
-
-private:
-    std::map<long, unsigned> values_;
-    unsigned bits_ = 16;
-    unsigned word_ = 0;
-};
-
-TestHeader traceDataLength(unsigned octets) { return TestHeader({{3, octets}}); }
-
-// Writes one record with message class Msg into `sink`.
-template <class Msg>
-void run(MessageHeaderDecodeText& header, const RecordBuilder& record, TextSink& sink, ErrorInfo& errors) {
-    Log log = record.log(0, Msg::kId);
-    DecodeData d(log, errors);
-    DecodeTextData t(&sink, &errors);
-    Msg message(&header);
-    message.decodeText(d, t, LogDecoderState());
+TestHeader headerWord(std::initializer_list<std::pair<const long, unsigned>> values = {}, unsigned bits = 16) {
+    return TestHeader(values, bits, "Header word");
 }
 
-// decode's result for one record.
-template <class Msg>
-bool decodes(MessageHeaderDecodeText& header, const RecordBuilder& record, ErrorInfo& errors) {
-    Log log = record.log(0, Msg::kId);
-    DecodeData d(log, errors);
-    Msg message(&header);
-    return message.decode(d, LogDecoderState());
-}
-
-template <class Msg>
-std::string text(MessageHeaderDecodeText& header, const RecordBuilder& record, ErrorInfo& errors) {
-    TextHierFormatData sink(Direction::Downlink);
-    run<Msg>(header, record, sink, errors);
-    return sink.getText();
-}
-
-template <class Msg>
-std::vector<std::string> calls(MessageHeaderDecodeText& header, const RecordBuilder& record, ErrorInfo& errors) {
-    RecordingSink sink;
-    run<Msg>(header, record, sink, errors);
-    return sink.calls;
-}
+TestHeader traceDataLength(unsigned octets) { return headerWord({{3, octets}}); }
 
 std::size_t itemCount(const std::vector<std::string>& calls) {
     std::size_t items = 0;
@@ -93,9 +42,9 @@ RecordBuilder octets(unsigned n) {
 }
 
 TEST(HiddenNasMessage, WritesTheTitleAndTheHeaderWhateverFollows) {
-    TestHeader header;
+    TestHeader header = headerWord();
     ErrorInfo errors;
-    EXPECT_EQ(calls<MsgNokiaHiddenNasMessage>(header, RecordBuilder().u16(7).hex("01 02 03"), errors),
+    EXPECT_EQ(TestKit::calls<MsgNokiaHiddenNasMessage>(RecordBuilder().u16(7).hex("01 02 03"), &header, errors),
               (std::vector<std::string>{"beginMessage(Nokia Hidden NAS Message)", "addUInt(16,7,Header word)",
                                         "endMessage()"}));
     EXPECT_FALSE(errors.isErrorOrWarning());
@@ -115,9 +64,9 @@ TEST(GanWlanQualMessage, QualityAboveFiveIsShownAsReadWithARangeWarning) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quality);
-        TestHeader header;
+        TestHeader header = headerWord();
         ErrorInfo errors;
-        EXPECT_EQ(text<MsgNokiaGanWlanQualMessage>(header, RecordBuilder().u16(1).u8(c.quality), errors),
+        EXPECT_EQ(TestKit::text<MsgNokiaGanWlanQualMessage>(RecordBuilder().u16(1).u8(c.quality), &header, errors),
                   std::string("GAN WLAN Quality Message\n  Header word: 1\n  quality: ") + c.shown + "\n");
         if (c.warned) {
             EXPECT_EQ(TestKit::warnings(errors),
@@ -131,18 +80,18 @@ TEST(GanWlanQualMessage, QualityAboveFiveIsShownAsReadWithARangeWarning) {
 }
 
 TEST(GanWlanQualMessage, RangeWarningMakesDecodeFail) {
-    TestHeader header;
+    TestHeader header = headerWord();
     ErrorInfo errors;
-    EXPECT_FALSE(decodes<MsgNokiaGanWlanQualMessage>(header, RecordBuilder().u16(0).u8(6), errors));
+    EXPECT_FALSE(TestKit::decodes<MsgNokiaGanWlanQualMessage>(RecordBuilder().u16(0).u8(6), &header, errors));
     ErrorInfo clean;
-    EXPECT_TRUE(decodes<MsgNokiaGanWlanQualMessage>(header, RecordBuilder().u16(0).u8(4), clean));
+    EXPECT_TRUE(TestKit::decodes<MsgNokiaGanWlanQualMessage>(RecordBuilder().u16(0).u8(4), &header, clean));
 }
 
 TEST(UnknownGmmMessage, ShowsAsManyOctetsAsTheTraceDataLengthSays) {
     TestHeader header = traceDataLength(4);
     ErrorInfo errors;
     RecordBuilder record = RecordBuilder().u16(0x1234).hex("48 69 00 FF 20 7F 80 01 02 03");
-    EXPECT_EQ(text<MsgNokiaUnknownGmmMessage>(header, record, errors),
+    EXPECT_EQ(TestKit::text<MsgNokiaUnknownGmmMessage>(record, &header, errors),
               "Unknown GMM Message\n"
               "  Header word: 4660\n"
               "  Data string\n"
@@ -155,7 +104,8 @@ TEST(UnknownGmmMessage, ShowsAsManyOctetsAsTheTraceDataLengthSays) {
 
     TestHeader next = traceDataLength(3);
     ErrorInfo nextErrors;
-    std::vector<std::string> got = calls<MsgNokiaUnknownGmmMessage>(next, RecordBuilder().u16(0).hex("20 7F 80"), nextErrors);
+    std::vector<std::string> got =
+        TestKit::calls<MsgNokiaUnknownGmmMessage>(RecordBuilder().u16(0).hex("20 7F 80"), &next, nextErrors);
     EXPECT_EQ(got, (std::vector<std::string>{
                        "beginMessage(Unknown GMM Message)", "addUInt(16,0,Header word)", "beginGroup(Data string,)",
                        "beginArray(Data string (hex), \x7F_)", "beginArrayItem(0,20 ( ))", "skipBits(8)",
@@ -165,9 +115,9 @@ TEST(UnknownGmmMessage, ShowsAsManyOctetsAsTheTraceDataLengthSays) {
 }
 
 TEST(UnknownGmmMessage, WithoutTraceDataLengthTheGroupHoldsAnEmptyArray) {
-    TestHeader header;  // answers no id
+    TestHeader header = headerWord();  // answers no id
     ErrorInfo errors;
-    EXPECT_EQ(text<MsgNokiaUnknownGmmMessage>(header, RecordBuilder().u16(0).hex("01 02 03"), errors),
+    EXPECT_EQ(TestKit::text<MsgNokiaUnknownGmmMessage>(RecordBuilder().u16(0).hex("01 02 03"), &header, errors),
               "Unknown GMM Message\n  Header word: 0\n  Data string\n    Data string (hex)\n");
     EXPECT_FALSE(errors.isErrorOrWarning());
 }
@@ -176,18 +126,18 @@ TEST(UnknownGmmMessage, ShortRecordCountsTheFailedOctetAndStops) {
     TestHeader header = traceDataLength(6);
     RecordBuilder record = RecordBuilder().u16(0).hex("41 42 43");
     ErrorInfo errors;
-    std::vector<std::string> got = calls<MsgNokiaUnknownGmmMessage>(header, record, errors);
+    std::vector<std::string> got = TestKit::calls<MsgNokiaUnknownGmmMessage>(record, &header, errors);
     EXPECT_EQ(itemCount(got), 4u);
     EXPECT_EQ(got[3], "beginArray(Data string (hex),ABC_)");
     EXPECT_EQ(TestKit::errors(errors).size(), 1u);
     ErrorInfo decodeErrors;
-    EXPECT_FALSE(decodes<MsgNokiaUnknownGmmMessage>(header, record, decodeErrors));
+    EXPECT_FALSE(TestKit::decodes<MsgNokiaUnknownGmmMessage>(record, &header, decodeErrors));
 }
 
 TEST(UnknownGmmMessage, AnErrorBeforeTheStringLeavesItEmpty) {
     TestHeader header = traceDataLength(4);
     ErrorInfo errors;
-    std::vector<std::string> got = calls<MsgNokiaUnknownGmmMessage>(header, RecordBuilder().u8(1), errors);
+    std::vector<std::string> got = TestKit::calls<MsgNokiaUnknownGmmMessage>(RecordBuilder().u8(1), &header, errors);
     EXPECT_EQ(itemCount(got), 0u);
     EXPECT_EQ(got[3], "beginArray(Data string (hex),)");
     EXPECT_TRUE(errors.isError());
@@ -196,12 +146,12 @@ TEST(UnknownGmmMessage, AnErrorBeforeTheStringLeavesItEmpty) {
 TEST(RawOctetMessages, CountsAboveTheCapacityAreCutTo256WithoutReport) {
     TestHeader gmmHeader = traceDataLength(300);
     ErrorInfo gmmErrors;
-    EXPECT_EQ(itemCount(calls<MsgNokiaUnknownGmmMessage>(gmmHeader, octets(2 + 300), gmmErrors)), 256u);
+    EXPECT_EQ(itemCount(TestKit::calls<MsgNokiaUnknownGmmMessage>(octets(2 + 300), &gmmHeader, gmmErrors)), 256u);
     EXPECT_FALSE(gmmErrors.isErrorOrWarning());
 
     TestHeader traceHeader = traceDataLength(300);
     ErrorInfo traceErrors;
-    EXPECT_EQ(itemCount(calls<MsgNokiaUnknownTraceMessage>(traceHeader, octets(2 + 300), traceErrors)), 256u);
+    EXPECT_EQ(itemCount(TestKit::calls<MsgNokiaUnknownTraceMessage>(octets(2 + 300), &traceHeader, traceErrors)), 256u);
     EXPECT_FALSE(traceErrors.isErrorOrWarning());
 }
 
@@ -218,9 +168,10 @@ TEST(UnknownFtdMessage, ShowsTheWholeOctetsLeftAtMost256) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recordOctets);
-        TestHeader header(c.headerBits, {{3, 1}});  // the trace data length is not asked
+        TestHeader header = headerWord({{3, 1}}, c.headerBits);  // the trace data length is not asked
         ErrorInfo errors;
-        std::vector<std::string> got = calls<MsgNokiaUnknownFtdMessage>(header, octets(c.recordOctets), errors);
+        std::vector<std::string> got =
+            TestKit::calls<MsgNokiaUnknownFtdMessage>(octets(c.recordOctets), &header, errors);
         EXPECT_EQ(itemCount(got), c.items);
         EXPECT_EQ(got[0], "beginMessage(Unknown FTD Message)");
         EXPECT_EQ(got[2], "beginGroup(Data string,)");
@@ -229,9 +180,9 @@ TEST(UnknownFtdMessage, ShowsTheWholeOctetsLeftAtMost256) {
 }
 
 TEST(UnknownTraceMessage, EmptyTraceIdGroupComesBeforeTheContents) {
-    TestHeader header;
+    TestHeader header = headerWord();
     ErrorInfo errors;
-    EXPECT_EQ(calls<MsgNokiaUnknownTraceMessage>(header, RecordBuilder().u16(0).hex("01"), errors),
+    EXPECT_EQ(TestKit::calls<MsgNokiaUnknownTraceMessage>(RecordBuilder().u16(0).hex("01"), &header, errors),
               (std::vector<std::string>{"beginMessage(Unknown Nokia Trace Message)", "addUInt(16,0,Header word)",
                                         "beginGroup(Trace id,)", "endGroup()", "beginGroup(Contents,)",
                                         "beginArray(Data string (hex),)", "endArray()", "endGroup()",
@@ -239,7 +190,8 @@ TEST(UnknownTraceMessage, EmptyTraceIdGroupComesBeforeTheContents) {
 
     TestHeader withLength = traceDataLength(2);
     ErrorInfo lengthErrors;
-    EXPECT_EQ(text<MsgNokiaUnknownTraceMessage>(withLength, RecordBuilder().u16(0).hex("4E 6F 6B"), lengthErrors),
+    EXPECT_EQ(TestKit::text<MsgNokiaUnknownTraceMessage>(RecordBuilder().u16(0).hex("4E 6F 6B"), &withLength,
+                                                         lengthErrors),
               "Unknown Nokia Trace Message\n"
               "  Header word: 0\n"
               "  Trace id\n"
@@ -294,11 +246,11 @@ TEST(CorruptDownlinkMessage, BodyIsASecondDownlinkHeaderInItsGroup) {
 }
 
 TEST(CorruptDownlinkMessage, SecondHeaderStartsWhereTheRecordHeaderStops) {
-    TestHeader header;
+    TestHeader header = headerWord();
     RecordBuilder record = RecordBuilder().u16(0xABCD);
     for (std::uint8_t octet : gsmDlBlock(0, 7, 1023).payload()) record.u8(octet);
     ErrorInfo errors;
-    EXPECT_EQ(text<MsgNokiaCorruptDownlinkMessage>(header, record, errors),
+    EXPECT_EQ(TestKit::text<MsgNokiaCorruptDownlinkMessage>(record, &header, errors),
               "Corrupt DL Message\n  Header word: 43981\n  Nokia Header\n    BSIC: 7\n    Channel number: 1023\n");
     EXPECT_FALSE(errors.isErrorOrWarning());
 }

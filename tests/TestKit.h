@@ -1,11 +1,17 @@
-// Test kit: records built bit by bit, a sink that records every call, and the
-// plug-in obtained through its real entry point.
+// Test kit: records built bit by bit, a sink that records every call, the
+// plug-in obtained through its real entry point, and message classes and
+// information elements driven directly over a record.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "decode/DecodeData.h"
 #include "platform/Framework.h"
@@ -13,10 +19,15 @@
 
 namespace TestKit {
 
+using Morvik::Zibrel::Runtime::DecodeData;
+using Morvik::Zibrel::Runtime::DecodeTextData;
 using Morvik::Zibrel::Runtime::Direction;
 using Morvik::Zibrel::Runtime::ErrorInfo;
 using Morvik::Zibrel::Runtime::Log;
 using Morvik::Zibrel::Runtime::LogDecoderState;
+using Morvik::Zibrel::Runtime::MessageHeaderDecodeText;
+using Morvik::Zibrel::Runtime::TextHierFormatData;
+using Morvik::Zibrel::Runtime::TextSink;
 
 // Appends fields most significant bit first.
 class RecordBuilder {
@@ -131,5 +142,159 @@ public:
 private:
     std::unique_ptr<Morvik::Decoder::FrameWork::Decoder> decoder_;
 };
+
+// The text of the record through the plug-in, with the empty header (kind
+// 4156).
+inline std::string decodeWithPlugin(const RecordBuilder& body, unsigned id, ErrorInfo& errors) {
+    return Plugin().decode(body.log(4156, id), errors);
+}
+inline std::string decodeWithPlugin(const RecordBuilder& body, unsigned id) {
+    ErrorInfo errors;
+    return decodeWithPlugin(body, id, errors);
+}
+
+// A record (header kind 4156, no trace header) and the text it decodes to.
+struct TextCase {
+    unsigned id;
+    const char* body;  // hex octets
+    const char* text;
+};
+
+// Every case decodes through the plug-in to its text, without fault.
+template <std::size_t N>
+void expectTexts(const TextCase (&cases)[N]) {
+    Plugin plugin;
+    for (const TextCase& c : cases) {
+        ErrorInfo errors;
+        EXPECT_EQ(plugin.decode(RecordBuilder().hex(c.body).log(4156, c.id), errors), c.text) << c.body;
+        EXPECT_FALSE(errors.isErrorOrWarning()) << c.body;
+    }
+}
+
+// ------------------------------------------------ classes driven directly
+
+// A trace header of `bits` bits (shown as one field under `label` when not
+// empty) that answers the given header values and no others, and counts its
+// decodes.
+class TestHeader : public MessageHeaderDecodeText {
+public:
+    explicit TestHeader(std::initializer_list<std::pair<const long, unsigned>> values = {}, unsigned bits = 0,
+                        const char* label = "Header")
+        : values_(values), bits_(bits), label_(label) {}
+    bool decode(DecodeData& d) override {
+        ++decodes;
+        word_ = bits_ ? d.decodeUnsignedBits(bits_) : 0;
+        return !d.isErrorOrWarning();
+    }
+    int decodeText(DecodeTextData& t) override {
+        return bits_ ? t.addUInt(static_cast<int>(bits_), word_, label_.c_str()) : 0;
+    }
+    bool getIeUInt(long id, unsigned& value) override {
+        auto it = values_.find(id);
+        if (it == values_.end()) return false;
+        value = it->second;
+        return true;
+    }
+    // Answers `value` for `id` from now on.
+    void answer(long id, unsigned value) { values_[id] = value; }
+
+    int decodes = 0;
+
+private:
+    std::map<long, unsigned> values_;
+    unsigned bits_;
+    std::string label_;
+    unsigned word_ = 0;
+};
+
+// decodeText of a message object over the log into `sink`; the faults go to
+// `errors`.
+template <class Msg>
+int writeTo(Msg& message, const Log& log, TextSink& sink, ErrorInfo& errors) {
+    DecodeData d(log, errors);
+    DecodeTextData t(&sink, &errors);
+    return message.decodeText(d, t, LogDecoderState());
+}
+
+// The text of a message object over the log.
+template <class Msg>
+std::string textOf(Msg& message, const Log& log, ErrorInfo& errors) {
+    TextHierFormatData formatter(log.getDirection());
+    writeTo(message, log, formatter, errors);
+    return formatter.getText();
+}
+
+// A new Msg with the header over the record (the empty header's kind 4156 and
+// the message's id).
+template <class Msg>
+std::string text(const RecordBuilder& record, MessageHeaderDecodeText* header, ErrorInfo& errors) {
+    Msg message(header);
+    return textOf(message, record.log(4156, Msg::kId), errors);
+}
+template <class Msg>
+std::string text(const RecordBuilder& record, MessageHeaderDecodeText* header = nullptr) {
+    ErrorInfo errors;
+    return text<Msg>(record, header, errors);
+}
+
+// The sink calls of a new Msg.
+template <class Msg>
+std::vector<std::string> calls(const RecordBuilder& record, MessageHeaderDecodeText* header, ErrorInfo& errors) {
+    RecordingSink sink;
+    Msg message(header);
+    writeTo(message, record.log(4156, Msg::kId), sink, errors);
+    return sink.calls;
+}
+template <class Msg>
+std::vector<std::string> calls(const RecordBuilder& record, MessageHeaderDecodeText* header = nullptr) {
+    ErrorInfo errors;
+    return calls<Msg>(record, header, errors);
+}
+
+// decode's result on a new Msg.
+template <class Msg>
+bool decodes(const RecordBuilder& record, MessageHeaderDecodeText* header, ErrorInfo& errors) {
+    auto log = record.log(4156, Msg::kId);
+    DecodeData d(log, errors);
+    Msg message(header);
+    return message.decode(d, LogDecoderState());
+}
+template <class Msg>
+bool decodes(const RecordBuilder& record, MessageHeaderDecodeText* header = nullptr) {
+    ErrorInfo errors;
+    return decodes<Msg>(record, header, errors);
+}
+
+// decode(d, args...) of a new Ie over the record, then its decodeText into
+// `sink`; the faults go to `errors`.
+template <class Ie, class... Args>
+void ieWriteTo(TextSink& sink, const RecordBuilder& record, ErrorInfo& errors, Args... args) {
+    auto log = record.log(4156, 0);
+    DecodeData d(log, errors);
+    Ie ie;
+    ie.decode(d, args...);
+    DecodeTextData t(&sink, &errors);
+    ie.decodeText(t);
+}
+
+template <class Ie, class... Args>
+std::string ieText(const RecordBuilder& record, ErrorInfo& errors, Args... args) {
+    TextHierFormatData formatter(Direction::Downlink);
+    ieWriteTo<Ie>(formatter, record, errors, args...);
+    return formatter.getText();
+}
+template <class Ie, class... Args>
+std::string ieText(const RecordBuilder& record, Args... args) {
+    ErrorInfo errors;
+    return ieText<Ie>(record, errors, args...);
+}
+
+template <class Ie, class... Args>
+std::vector<std::string> ieCalls(const RecordBuilder& record, Args... args) {
+    ErrorInfo errors;
+    RecordingSink sink;
+    ieWriteTo<Ie>(sink, record, errors, args...);
+    return sink.calls;
+}
 
 }  // namespace TestKit

@@ -15,7 +15,8 @@ const RecordBuilder kThreeOctets = RecordBuilder().hex("87 0E FF");
 
 TEST(WcdmaAmr, ConfigurationChangesFillTheTraceDataLength) {
     ErrorInfo errors;
-    EXPECT_EQ(WcdmaTest::messageText<MsgNokiaWcdmaAmrConfiguration>(3, 2, kThreeOctets.log(4156, 0x4205), errors),
+    TestKit::TestHeader twoOctets({{3, 2}});  // the trace data length
+    EXPECT_EQ(TestKit::text<MsgNokiaWcdmaAmrConfiguration>(kThreeOctets, &twoOctets, errors),
               "WCDMA AMR Configuration\n"
               "  AMR configuration changes\n"
               "    [0]\n"
@@ -28,8 +29,8 @@ TEST(WcdmaAmr, ConfigurationChangesFillTheTraceDataLength) {
     // A header without a trace data length: a limit of 0 bits.
     EXPECT_EQ(Plugin().decode(kThreeOctets.log(4156, 0x4205)), "WCDMA AMR Configuration\n  AMR configuration changes\n");
     // Longer than the record: the record's octets.
-    EXPECT_EQ(WcdmaTest::messageText<MsgNokiaWcdmaAmrConfiguration>(3, 100, kThreeOctets.log(4156, 0x4205), errors)
-                  .find("    [3]"),
+    TestKit::TestHeader hundredOctets({{3, 100}});
+    EXPECT_EQ(TestKit::text<MsgNokiaWcdmaAmrConfiguration>(kThreeOctets, &hundredOctets, errors).find("    [3]"),
               std::string::npos);
     EXPECT_FALSE(errors.isErrorOrWarning());
 }

@@ -10,7 +10,7 @@ using TestKit::RecordBuilder;
 namespace {
 
 TEST(WcdmaChannelStatus, StatesGapAndChannelLost) {
-    const WcdmaTest::TextCase cases[] = {
+    const TestKit::TextCase cases[] = {
         {0x958C, "02", "WCDMA SCCPCH Channel Status\n  RRC SCCPCH State: (2) DRX ( PCH-SCCPCH)\n"},
         {0x958C, "07", "WCDMA SCCPCH Channel Status\n  RRC SCCPCH State: (7) Reserved\n"},
         {0x958E, "01", "WCDMA DPCH Channel Status\n  RRC DPCH State: (1) ON\n"},
@@ -30,7 +30,7 @@ TEST(WcdmaChannelStatus, StatesGapAndChannelLost) {
          "  Transmission Gap Pattern Measurement Purpose: (5) Multi-carrier measurement\n"
          "  CFN Frame in which status changed: 64\n"},
     };
-    WcdmaTest::expectTexts(cases);
+    TestKit::expectTexts(cases);
 }
 
 TEST(WcdmaChannelStatus, PrimaryScramblingCodeAbove511Warns) {

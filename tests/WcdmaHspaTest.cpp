@@ -10,7 +10,7 @@ using TestKit::RecordBuilder;
 namespace {
 
 TEST(WcdmaHspa, Layouts) {
-    const WcdmaTest::TextCase cases[] = {
+    const TestKit::TextCase cases[] = {
         {0x9584, "5F FF F6 00 00 80 03 04",
          "WCDMA UL Power Control\n"
          "  Power Control Algorithm: 0\n"
@@ -61,7 +61,7 @@ TEST(WcdmaHspa, Layouts) {
          "        Cqi5\n          CQI: 0\n"
          "        Cqi4\n          CQI: 0\n"},
     };
-    WcdmaTest::expectTexts(cases);
+    TestKit::expectTexts(cases);
 }
 
 TEST(WcdmaHspa, HsScchCutShortCountsTheReportThatFailed) {

@@ -9,8 +9,8 @@
 using namespace Morvik::Zibrel::GeneratedCode;
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::RecordBuilder;
-using WcdmaTest::ieCalls;
-using WcdmaTest::ieText;
+using TestKit::ieCalls;
+using TestKit::ieText;
 
 using WcdmaTest::occurrences;
 

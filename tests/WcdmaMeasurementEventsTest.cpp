@@ -20,7 +20,7 @@ const char* const kUePositioningText =
     "    [1]\n";
 
 TEST(WcdmaMeasurementEvents, FirstFormatBranches) {
-    const WcdmaTest::TextCase cases[] = {
+    const TestKit::TextCase cases[] = {
         {0x9596, "00 02 00 05 00 00 00 03 29 1A 00 10 29 1A 00 20",
          "WCDMA Measurement Events\n"
          "  Measurement Event Count: 2\n"
@@ -57,11 +57,11 @@ TEST(WcdmaMeasurementEvents, FirstFormatBranches) {
          "  Measurement ID: 5\n"
          "  Measurement Type: (9) Reserved\n"},
     };
-    WcdmaTest::expectTexts(cases);
+    TestKit::expectTexts(cases);
 }
 
 TEST(WcdmaMeasurementEvents, SecondFormatBranches) {
-    const WcdmaTest::TextCase cases[] = {
+    const TestKit::TextCase cases[] = {
         {0x95A4, "05 03 01 01 00 01 00 07",
          "WCDMA Measurement Events V2\n"
          "  Measurement ID: 5\n"
@@ -107,7 +107,7 @@ TEST(WcdmaMeasurementEvents, SecondFormatBranches) {
          "  Measurement Event Count: 0\n"
          "  Event_count_ARRAY\n"},
     };
-    WcdmaTest::expectTexts(cases);
+    TestKit::expectTexts(cases);
 }
 
 TEST(WcdmaMeasurementEvents, SecondFormatRangeChecks) {

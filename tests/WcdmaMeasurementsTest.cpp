@@ -12,7 +12,7 @@ using WcdmaTest::occurrences;
 namespace {
 
 TEST(WcdmaMeasurements, Layouts) {
-    const WcdmaTest::TextCase cases[] = {
+    const TestKit::TextCase cases[] = {
         {0x9597, "00 08 02 9B 00 02 00 10 01 FF",
          "WCDMA Intra Frequency Cell List\n"
          "  Cell info size: 8\n"
@@ -77,7 +77,7 @@ TEST(WcdmaMeasurements, Layouts) {
          "        RSSI: (-512) -128.00 \n"
          "        BSIC: 45\n"},
     };
-    WcdmaTest::expectTexts(cases);
+    TestKit::expectTexts(cases);
 }
 
 RecordBuilder gsmMeasurements(unsigned declared, unsigned present) {

@@ -146,11 +146,12 @@ TEST(WcdmaRlcThroughput, TimeStampWhenTheTraceDataLengthIsNoMultipleOfSix) {
         "      Direction: (2) Undefined value\n"
         "      Number of bits: 200\n";
     ErrorInfo errors;
-    EXPECT_EQ(WcdmaTest::messageText<MsgNokiaWcdmaRlcThroughput>(3, 12, measurements.log(4156, 0x4204), errors),
+    TestKit::TestHeader twelveOctets({{3, 12}}), sixteenOctets({{3, 16}});  // the trace data length
+    EXPECT_EQ(TestKit::text<MsgNokiaWcdmaRlcThroughput>(measurements, &twelveOctets, errors),
               "WCDMA RLC Throughput\n" + items);
     RecordBuilder stamped = RecordBuilder().u32(77);
     stamped.octets(measurements.payload());
-    EXPECT_EQ(WcdmaTest::messageText<MsgNokiaWcdmaRlcThroughput>(3, 16, stamped.log(4156, 0x4204), errors),
+    EXPECT_EQ(TestKit::text<MsgNokiaWcdmaRlcThroughput>(stamped, &sixteenOctets, errors),
               "WCDMA RLC Throughput\n  TimeStamp: 77\n" + items);
     EXPECT_FALSE(errors.isErrorOrWarning());
 }

@@ -10,8 +10,9 @@ using namespace Morvik::Zibrel::GeneratedCode;
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
-using WcdmaTest::ChannelTypeHeader;
-using WcdmaTest::messageText;
+using TestKit::TestHeader;
+using TestKit::textOf;
+using WcdmaTest::channelTypeHeader;
 
 namespace {
 
@@ -57,20 +58,20 @@ TEST(WcdmaRrcCarriers, ContainerChosenByChannelTypeWithoutCrossingOver) {
 }
 
 TEST(WcdmaRrcCarriers, SecondDecodeShowsOnlyItsOwnContainerAndKeepsTheFirst) {
-    ChannelTypeHeader header(39);
+    TestHeader header = channelTypeHeader(39);
     MsgNokiaWcdmaRrcReport message(&header);
     ErrorInfo errors;
-    messageText(message, kOneOctet, errors);
-    header.value = 41;
-    EXPECT_EQ(messageText(message, kOneOctet, errors), "WCDMA RRC Report\n  hoInfo\n    Inter-RAT handover info: 42\n");
+    textOf(message, kOneOctet, errors);
+    header.answer(7, 41);
+    EXPECT_EQ(textOf(message, kOneOctet, errors), "WCDMA RRC Report\n  hoInfo\n    Inter-RAT handover info: 42\n");
     EXPECT_TRUE(message.handoverCommandAllocated());
     EXPECT_TRUE(message.interRatInfoAllocated());
     EXPECT_FALSE(message.capabilityInfoAllocated());
     EXPECT_FALSE(message.handoverCommandPresent());
     EXPECT_EQ(header.decodes, 2);
     // Re-choosing a kind replaces its container (the sanitizer build sees leaks).
-    header.value = 39;
-    messageText(message, kOneOctet, errors);
+    header.answer(7, 39);
+    textOf(message, kOneOctet, errors);
     EXPECT_TRUE(message.handoverCommandPresent());
 }
 
@@ -133,7 +134,7 @@ TEST(WcdmaAdditionalInfo, TagNamesTheContainerOfACleanDecode) {
 }
 
 TEST(WcdmaAdditionalInfo, EarlierFaultsInTheCollector) {
-    ChannelTypeHeader header(40);
+    TestHeader header = channelTypeHeader(40);
     LogDecoderState state;
     Log log = RecordBuilder().u8(42).log(4156, 0x4201);
     ErrorInfo warned;

@@ -1,4 +1,4 @@
-// The generic types of the message-specification language: octet and text
+// The generic types of the message description language: octet and text
 // strings, addresses, bit arrays and a few single values. Only the hex data
 // string and the text byte string have owners; the rest are complete all the
 // same. Every field starts initialised and every loop stops at its capacity.

@@ -13,7 +13,7 @@ DispatchRows coreNetworkCsdRows();
 DispatchRows coreNetworkRows();
 DispatchRows gsmRlcMacTraceRows();
 DispatchRows gsmCounterTraceRows();
-DispatchRows specialMessageRows();
+DispatchRows debugMessageRows();
 DispatchRows ftdRows();
 DispatchRows gsmModeReportRows();
 DispatchRows gprsModeReportRows();
@@ -38,7 +38,7 @@ DispatchRows wcdmaMeasurementEventRows();
     coreNetworkRows(), \
     gsmRlcMacTraceRows(), \
     gsmCounterTraceRows(), \
-    specialMessageRows(), \
+    debugMessageRows(), \
     ftdRows(), \
     gsmModeReportRows(), \
     gprsModeReportRows(), \

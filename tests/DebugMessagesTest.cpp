@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestKit.h"
-#include "messages/SpecialMessages.h"
+#include "messages/DebugMessages.h"
 
 using namespace Morvik::Zibrel::Runtime;
 using namespace Morvik::Zibrel::GeneratedCode;
@@ -272,7 +272,7 @@ TEST(UnknownGmmMessage, LegacyMeasurementHeaderGivesTheTraceDataLength) {
     EXPECT_FALSE(errors.isErrorOrWarning());
 }
 
-TEST(SpecialMessages, ReachableThroughThePluginWithTheEmptyHeader) {
+TEST(DebugMessages, ReachableThroughThePluginWithTheEmptyHeader) {
     const struct {
         unsigned id;
         const char* body;

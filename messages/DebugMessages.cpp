@@ -1,4 +1,4 @@
-#include "messages/SpecialMessages.h"
+#include "messages/DebugMessages.h"
 
 #include "messages/Families.h"
 
@@ -6,7 +6,7 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-DispatchRows specialMessageRows() {
+DispatchRows debugMessageRows() {
     static constexpr DispatchRow rows[] = {
         dispatchRow<MsgNokiaHiddenNasMessage>(),       dispatchRow<MsgNokiaGanWlanQualMessage>(),
         dispatchRow<MsgNokiaCorruptDownlinkMessage>(), dispatchRow<MsgNokiaUnknownGmmMessage>(),

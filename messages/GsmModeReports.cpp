@@ -6,9 +6,8 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-OctetOrder servingNeighborOctetOrder(unsigned traceCode) {
-    return isOneOf(traceCode, {0x0003000A, 0x00780006, 0x00790006}) ? OctetOrder::littleEndian
-                                                                     : OctetOrder::bigEndian;
+bool isLittleEndianTraceCode(unsigned traceCode) {
+    return isOneOf(traceCode, {0x0003000A, 0x00780006, 0x00790006});
 }
 
 void showIdentity(DecodeTextData& t, const char* label, unsigned value) {
@@ -31,7 +30,8 @@ void showPathLossCriterion(DecodeTextData& t, const char* label, int value) {
 // neighbour column are read in turn, each loop stopping at an error.
 bool MsgNokiaServingNeighborInformation::decode(DecodeData& d, const LogDecoderState&) {
     return decodeMessage(*this, d, [&] {
-        const OctetOrder order = servingNeighborOctetOrder(traceCodeOf(*this));
+        const OctetOrder order =
+            isLittleEndianTraceCode(traceCodeOf(*this)) ? OctetOrder::littleEndian : OctetOrder::bigEndian;
         neighbours = {};
         servingRxQual = d.decodeUnsignedBits(8);
         servingRxLev = d.decodeUnsignedBits(8);

@@ -14,9 +14,9 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// The octet order of the 16-bit fields of the Serving+Neighbor Report:
-// little-endian for a few trace codes.
-OctetOrder servingNeighborOctetOrder(unsigned traceCode);
+// True for the trace codes whose Serving+Neighbor Report carries its 16-bit
+// fields little-endian.
+bool isLittleEndianTraceCode(unsigned traceCode);
 
 // "%d (%04Xh)": an area code or cell identity in decimal and hexadecimal.
 void showIdentity(DecodeTextData& t, const char* label, unsigned value);

@@ -137,6 +137,13 @@ const char* const kTwoNeighboursText = "Serving+Neighbor Report\n"
                                        "      C1: 12\n"
                                        "      C2: -1\n";
 
+TEST(ServingNeighborReport, LittleEndianTraceCodesAreExactlyThree) {
+    for (unsigned code : {0x0003000Au, 0x00780006u, 0x00790006u}) EXPECT_TRUE(isLittleEndianTraceCode(code)) << code;
+    // Codes that choose the little-endian form of other reports, and none.
+    for (unsigned code : {0u, 0x00780007u, 0x00030004u, 0x00030005u, 0x0003000Bu, 0x00030008u})
+        EXPECT_FALSE(isLittleEndianTraceCode(code)) << code;
+}
+
 TEST(ServingNeighborReport, CountedNeighboursInTextOrderInBothOctetOrders) {
     ServingNeighbor s = twoNeighbours();
     EXPECT_EQ(text<MsgNokiaServingNeighborInformation>(s.record(false)), kTwoNeighboursText);

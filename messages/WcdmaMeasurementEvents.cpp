@@ -21,19 +21,22 @@ struct EventEntries {
     void decodeText(DecodeTextData& t) const { showArrayOfGroups(t, "Event_count_ARRAY", "eventInfo", entries); }
 };
 
-// An entry of the UE-positioning type: 32 bits jumped over, shown as an empty
-// item. Jumping flags nothing, so these are counted up to the event count
-// whether or not the record holds them.
-struct SkippedEntry {
-    void decode(DecodeData& d) { d.jumpBits(32); }
-};
-
+// The entries of the UE-positioning type: 32 bits each, jumped over and shown
+// as empty items. Jumping flags nothing, so they are counted up to the event
+// count whether or not the record holds them; only the count is kept.
 template <std::size_t Capacity>
 struct SkippedEntries {
-    Repeated<SkippedEntry, Capacity> entries;
-    void decode(DecodeData& d, unsigned eventCount) { decodeRepeated(d, entries, counted(eventCount)); }
+    std::uint32_t count = 0;
+    void decode(DecodeData& d, unsigned eventCount) {
+        for (count = 0; !d.isError() && count < Capacity && count < eventCount; ++count) d.jumpBits(32);
+    }
     void decodeText(DecodeTextData& t) const {
-        showArray(t, "Event_count_ARRAY", entries, [](const SkippedEntry&, int) {});
+        t.beginArray("Event_count_ARRAY", "");
+        for (int i = 0; i < static_cast<int>(count); ++i) {
+            t.beginArrayItem(i, "");
+            t.endArrayItem(i);
+        }
+        t.endArray();
     }
 };
 

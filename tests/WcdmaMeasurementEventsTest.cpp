@@ -60,6 +60,16 @@ TEST(WcdmaMeasurementEvents, FirstFormatBranches) {
     TestKit::expectTexts(cases);
 }
 
+TEST(WcdmaMeasurementEvents, FirstFormatSkipsEveryDeclaredUePositioningEntry) {
+    // The largest 16-bit count stays below the first format's capacity; jumping
+    // needs no bits, so a record ending after the type still gives every item.
+    ErrorInfo errors;
+    std::string text = Plugin().decode(RecordBuilder().hex("FF FF 00 01 00 03").log(4156, 0x9596), errors);
+    EXPECT_EQ(occurrences(text, "]\n"), 65535u);
+    EXPECT_NE(text.find("    [65534]\n"), std::string::npos);
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
 TEST(WcdmaMeasurementEvents, SecondFormatBranches) {
     const TestKit::TextCase cases[] = {
         {0x95A4, "05 03 01 01 00 01 00 07",

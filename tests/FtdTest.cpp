@@ -302,6 +302,20 @@ TEST(FtdNetworkParameters, ZeroOctetsAfterTheLastElementFillAFreeDataFailSlot) {
     EXPECT_TRUE(errors.isError());
 }
 
+TEST(FtdNetworkParameters, TextsAfterAReadFaultAreEmptyAndStillEndAtTheirLength) {
+    // A data failure of Length 4: its sub block ID read meets the element's
+    // limit. The texts after it read no octet, yet each element still ends
+    // Length octets after its start, so the loop finds the next one.
+    ErrorInfo errors;
+    EXPECT_EQ(decodeWithPlugin(RecordBuilder().hex("03  00 00 04 00  13 05 07 04 61 62 63  13 04 05 02 62"), 0x8340,
+                               errors),
+              "FTD GSM Network Parameters\n  Number of parameters: 3\n"
+              "  Gsm active\n    Value\n  BTS status\n    Value\n"
+              "  DataFail\n    Sub block ID: 0 (0000h)\n    Failure reason: (0) Undefined\n");
+    EXPECT_EQ(TestKit::warnings(errors), (std::vector<std::string>{rangeFault(4, 8, 24)}));
+    EXPECT_TRUE(errors.isError());
+}
+
 TEST(FtdNetworkParameters, AReportObjectDecodedTwiceShowsOnlyTheSecondRecord) {
     MsgNokiaFtdGsmNetworkParameters1Report report(nullptr);
     LogDecoderState state;

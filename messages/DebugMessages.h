@@ -53,8 +53,8 @@ struct RawOctetsBody {
     void decodeText(DecodeTextData& t) const { showGroup(t, "Data string", dataString); }
 };
 
-using MsgNokiaUnknownGmmMessage = BodyMessage<0x83FC, RawOctetsBody<RawOctetCount::traceDataLength>>;
-using MsgNokiaUnknownFtdMessage = BodyMessage<0x83FD, RawOctetsBody<RawOctetCount::restOfRecord>>;
+using MsgNokiaUnknownGmmMessage = BodyMessage<0x83FC, RawOctetsBody<RawOctetCount::traceDataLength>, HeaderValues::asked>;
+using MsgNokiaUnknownFtdMessage = BodyMessage<0x83FD, RawOctetsBody<RawOctetCount::restOfRecord>, HeaderValues::asked>;
 
 class MsgNokiaUnknownTraceMessage : public MessageDecodeText {
 public:

@@ -64,7 +64,7 @@ struct MacAmrRateUpdateBody {
     }
 };
 
-using MsgNokiaWcdmaAmrConfiguration = BodyMessage<0x4205, AmrConfigurationBody>;
+using MsgNokiaWcdmaAmrConfiguration = BodyMessage<0x4205, AmrConfigurationBody, HeaderValues::asked>;
 using MsgNokiaWcdmaAmrConfigurationV3 = BodyMessage<0x959B, AmrConfigurationV3Body>;
 using MsgNokiaWcdmaMacAmrRateUpdate = BodyMessage<0x95A1, MacAmrRateUpdateBody>;
 

@@ -273,15 +273,22 @@ inline void showSpecial(DecodeTextData& t, int bits, const char* label, std::uin
 
 // ------------------------------------------------------------- field rows
 
-// One row of a layout: read `u` of `bits`; shown with addUInt, or with
-// addText "(%d) %s" when the row names a value-name table.
+// One row of a layout: an unsigned field of `bits`, big-endian unless the row
+// says little-endian; shown with addUInt, or with addText "(%d) %s" when the
+// row names a value-name table.
 struct FieldRow {
+    constexpr FieldRow(const char* label_, unsigned bits_, ValueNameFn table_ = nullptr)
+        : label(label_), bits(bits_), table(table_) {}
+    constexpr FieldRow(const char* label_, unsigned bits_, OctetOrder order_)
+        : label(label_), bits(bits_), order(order_) {}
+
     const char* label;
     unsigned bits;
     ValueNameFn table = nullptr;
+    OctetOrder order = OctetOrder::bigEndian;
 };
 
-inline unsigned readField(DecodeData& d, const FieldRow& row) { return d.decodeUnsignedBits(row.bits); }
+inline unsigned readField(DecodeData& d, const FieldRow& row) { return readUnsigned(d, row.bits, row.order); }
 
 inline void showField(DecodeTextData& t, const FieldRow& row, unsigned value) {
     int bits = static_cast<int>(row.bits);

@@ -12,38 +12,23 @@ namespace GeneratedCode {
 
 namespace {
 
-// One counter of a counter block: its label, width and octet order.
-struct CounterField {
-    const char* label;
-    unsigned bits;
-    OctetOrder order = OctetOrder::bigEndian;
-};
-
-template <std::size_t N>
-void readCounters(DecodeData& d, const CounterField (&layout)[N], std::array<unsigned, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) values[i] = readUnsigned(d, layout[i].bits, layout[i].order);
-}
-
-template <std::size_t N>
-void showCounters(DecodeTextData& t, const CounterField (&layout)[N], const std::array<unsigned, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) t.addUInt(static_cast<int>(layout[i].bits), values[i], layout[i].label);
-}
-
 // The counters of one speech sub-channel; 16 reserved bits close the record.
-constexpr CounterField kSubChannelLayout[] = {
+constexpr FieldRow kSubChannelLayout[] = {
     {"Correct All", 16},          {"Correct FACCH", 16}, {"Erroneous TCH", 16}, {"Erroneous FACCH", 16},
     {"(Full) Erroneous All", 16}, {"Sub used", 16},      {"Sub erroneous", 16},
 };
 
 // A block of counters closed by reserved bits; a message body, or an element.
-template <std::size_t N, const CounterField (&Layout)[N], unsigned ReservedBits>
+template <std::size_t N, const FieldRow (&Layout)[N], unsigned ReservedBits>
 struct CounterBlock {
     std::array<unsigned, N> counters{};
     void decode(DecodeData& d) {
-        readCounters(d, Layout, counters);
+        for (std::size_t i = 0; i < N; ++i) counters[i] = readField(d, Layout[i]);
         d.jumpBits(ReservedBits);
     }
-    void decodeText(DecodeTextData& t) const { showCounters(t, Layout, counters); }
+    void decodeText(DecodeTextData& t) const {
+        for (std::size_t i = 0; i < N; ++i) showField(t, Layout[i], counters[i]);
+    }
 };
 
 using SubChannelCounters = CounterBlock<std::size(kSubChannelLayout), kSubChannelLayout, 16>;
@@ -65,7 +50,7 @@ struct LinkCounterBody {
     }
 };
 
-constexpr CounterField kRlcLlcCounters[] = {
+constexpr FieldRow kRlcLlcCounters[] = {
     {"LLC 3 Received", 32},
     {"LLC 3 Sent", 32},
     {"LLC 3 Resent", 16},
@@ -99,7 +84,7 @@ constexpr CounterField kRlcLlcCounters[] = {
 
 constexpr OctetOrder kLe = OctetOrder::littleEndian;
 
-constexpr CounterField kGprsEgprsCounters[] = {
+constexpr FieldRow kGprsEgprsCounters[] = {
     {"SNDC Received", 32, kLe},
     {"SNDC Sent", 32, kLe},
     {"LLC 3 Received", 32, kLe},

@@ -1,8 +1,5 @@
 // WCDMA measurement events, in two formats: the measurement type chooses the
 // branch that reads the event's cells or transport channels.
-#include <tuple>
-#include <utility>
-
 #include "ie/WcdmaIes.h"
 #include "messages/Families.h"
 #include "messages/FieldsMessage.h"
@@ -72,56 +69,58 @@ constexpr FieldRow kTvmEvent{"TVM Measurement Event", 16, tvmMeasurementEventTex
 constexpr FieldRow kQualityEvent{"Quality Measurement Event", 16, qualityMeasurementEventText};
 constexpr FieldRow kUeInternalEvent{"UE Internal Measurement Event", 16, ueInternalMeasurementEventText};
 
-// Calls f with element index of the tuple.
-template <class Tuple, class F, std::size_t... I>
-void withElement(Tuple& tuple, unsigned index, F& f, std::index_sequence<I...>) {
-    ((index == I ? f(std::get<I>(tuple)) : void()), ...);
+// The branch chosen by the measurement type (flag i for type i): Body::branch
+// is a switch over the type that hands the type's branch to fn; a type beyond
+// the last branch chooses none.
+template <class Body>
+void decodeBranch(Body& body, DecodeData& d, unsigned measurementType, unsigned eventCount) {
+    if (body.present.choose(measurementType))
+        Body::branch(body, measurementType, [&](auto& branch) { branch.decode(d, eventCount); });
 }
 
-// The branches chosen by the measurement type (branch i for type i), each with
-// its presence flag; a type beyond the last branch chooses none.
-template <class... Branches>
-struct EventBranches {
-    static constexpr unsigned kCount = sizeof...(Branches);
-    ChoiceFlags<kCount> present;
-    std::tuple<Branches...> branches;
-
-    void clear() { present.clear(); }
-    void decode(DecodeData& d, unsigned measurementType, unsigned eventCount) {
-        if (!present.choose(measurementType)) return;
-        auto decodeBranch = [&](auto& branch) { branch.decode(d, eventCount); };
-        withElement(branches, measurementType, decodeBranch, std::index_sequence_for<Branches...>());
-    }
-    void decodeText(DecodeTextData& t) const {
-        auto showBranch = [&](const auto& branch) { branch.decodeText(t); };
-        for (unsigned i = 0; i < kCount; ++i)
-            if (present.has(i)) withElement(branches, i, showBranch, std::index_sequence_for<Branches...>());
-    }
-};
+template <class Body>
+void showBranch(const Body& body, DecodeTextData& t, unsigned measurementType) {
+    if (body.present.has(measurementType))
+        Body::branch(body, measurementType, [&](const auto& branch) { branch.decodeText(t); });
+}
 
 struct MeasurementEventsBody {
     unsigned eventCount = 0, measurementId = 0, measurementType = 0;
-    EventBranches<EventBranch<IeWcdmaCellScramblingCode, kIntraFreqEvent>,
-                  EventBranch<IeWcdmaCellScramblingCode, kInterFreqEvent>,
-                  EventBranch<IeGsmCellBsicArfcn, kInterRatEvent>,
-                  UePositioningBranch,
-                  EventBranch<IeTrchTypeAndId, kTvmEvent>,
-                  EventBranch<IeTrchId, kQualityEvent>,
-                  EventBranch<IeWcdmaCellScramblingCode, kUeInternalEvent>>
-        branches;
+    ChoiceFlags<7> present;
+    EventBranch<IeWcdmaCellScramblingCode, kIntraFreqEvent> intraFrequency;
+    EventBranch<IeWcdmaCellScramblingCode, kInterFreqEvent> interFrequency;
+    EventBranch<IeGsmCellBsicArfcn, kInterRatEvent> interRat;
+    UePositioningBranch uePositioning;
+    EventBranch<IeTrchTypeAndId, kTvmEvent> trafficVolume;
+    EventBranch<IeTrchId, kQualityEvent> quality;
+    EventBranch<IeWcdmaCellScramblingCode, kUeInternalEvent> ueInternal;
+
+    template <class Self, class Fn>
+    static void branch(Self& self, unsigned measurementType, Fn fn) {
+        switch (measurementType) {
+            case 0: fn(self.intraFrequency); break;
+            case 1: fn(self.interFrequency); break;
+            case 2: fn(self.interRat); break;
+            case 3: fn(self.uePositioning); break;
+            case 4: fn(self.trafficVolume); break;
+            case 5: fn(self.quality); break;
+            case 6: fn(self.ueInternal); break;
+            default: break;
+        }
+    }
 
     void decode(DecodeData& d) {
-        branches.clear();
+        present.clear();
         eventCount = d.decodeUnsignedBits(16);
         measurementId = d.decodeUnsignedBits(16);
         measurementType = d.decodeUnsignedBits(16);
-        branches.decode(d, measurementType, eventCount);
+        decodeBranch(*this, d, measurementType, eventCount);
     }
     void decodeText(DecodeTextData& t) const {
         t.addUInt(16, eventCount, "Measurement Event Count");
         t.addUInt(16, measurementId, "Measurement ID");
         showEnum(t, 16, "Measurement Type", measurementType, measurementTypeText);
-        branches.decodeText(t);
+        showBranch(*this, t, measurementType);
     }
 };
 
@@ -137,22 +136,36 @@ const ValueNameFn kV2EventNames[kV2Types] = {
 
 struct MeasurementEventsV2Body {
     unsigned measurementId = 0, measurementType = 0, eventInformation = 0, eventCount = 0;
-    EventBranches<EventEntries<IeWcdmaCellScramblingCode, 32>,
-                  EventEntries<IeWcdmaCellScramblingCode, 32>,
-                  EventEntries<IeGsmCellBsicArfcn, 32>,
-                  EventEntries<IeTrchTypeAndId, 32>,
-                  EventEntries<IeTrchId, 32>,
-                  EventEntries<IeWcdmaCellRxTxTimeDifference, 32>,
-                  SkippedEntries<32>>
-        branches;
+    ChoiceFlags<kV2Types> present;
+    EventEntries<IeWcdmaCellScramblingCode, 32> intraFrequency;
+    EventEntries<IeWcdmaCellScramblingCode, 32> interFrequency;
+    EventEntries<IeGsmCellBsicArfcn, 32> interRat;
+    EventEntries<IeTrchTypeAndId, 32> trafficVolume;
+    EventEntries<IeTrchId, 32> quality;
+    EventEntries<IeWcdmaCellRxTxTimeDifference, 32> ueInternal;
+    SkippedEntries<32> uePositioning;
+
+    template <class Self, class Fn>
+    static void branch(Self& self, unsigned measurementType, Fn fn) {
+        switch (measurementType) {
+            case 0: fn(self.intraFrequency); break;
+            case 1: fn(self.interFrequency); break;
+            case 2: fn(self.interRat); break;
+            case 3: fn(self.trafficVolume); break;
+            case 4: fn(self.quality); break;
+            case 5: fn(self.ueInternal); break;
+            case 6: fn(self.uePositioning); break;
+            default: break;
+        }
+    }
 
     void decode(DecodeData& d) {
-        branches.clear();
+        present.clear();
         measurementId = readChecked(d, 8, "measId", 1, 16);
         measurementType = d.decodeUnsignedBits(8);
         eventInformation = d.decodeUnsignedBits(8);
         eventCount = readChecked(d, 8, "eventCount", 0, 32);
-        branches.decode(d, measurementType, eventCount);
+        decodeBranch(*this, d, measurementType, eventCount);
     }
     void decodeText(DecodeTextData& t) const {
         const bool known = measurementType < kV2Types;
@@ -162,7 +175,7 @@ struct MeasurementEventsV2Body {
         const ValueNameFn events = known ? kV2EventNames[measurementType] : nullptr;
         t.addText(8, "Event information", events ? events(eventInformation) : "");
         t.addUInt(8, eventCount, "Measurement Event Count");
-        branches.decodeText(t);
+        showBranch(*this, t, measurementType);
     }
 };
 

@@ -23,7 +23,7 @@ struct FddMeasurementsBody {
     }
 };
 
-struct GsmMeasurementsBody {
+struct WcdmaGsmMeasurementsBody {
     unsigned timestamp = 0, cellCount = 0;
     Repeated<IeWcdmaGsmCellMeasurement, 64> cells;
     void decode(DecodeData& d) {
@@ -92,7 +92,7 @@ struct ScanResultsBody {
 };
 
 using MsgNokiaWcdmaFddMeasurements = BodyMessage<0x9582, FddMeasurementsBody>;
-using MsgNokiaWcdmaGsmMeasurements = BodyMessage<0x9583, GsmMeasurementsBody>;
+using MsgNokiaWcdmaGsmMeasurements = BodyMessage<0x9583, WcdmaGsmMeasurementsBody>;
 using MsgNokiaWcdmaIntraFreqCellList = BodyMessage<0x9597, IntraFreqCellListBody>;
 using MsgNokiaWcdmaInterFreqCellList = BodyMessage<0x9598, CellListBody<IeWcdmaCellPsc, kInterFreqCells>>;
 using MsgNokiaWcdmaInterRatCellList = BodyMessage<0x9599, CellListBody<IeInterRatGsmCell, kInterRatCells>>;

@@ -130,22 +130,23 @@ struct RadioBearerMeasurement {
 // The time stamp is there when the trace data length is no multiple of the
 // 6-octet measurements.
 struct RlcThroughputBody {
-    std::uint8_t withoutTimeStamp = 0, withTimeStamp = 0;
+    enum : unsigned { kWithoutTimeStamp, kWithTimeStamp };
+    ChoiceFlags<2> form;
     unsigned timeStamp = 0;
     Repeated<RadioBearerMeasurement, 64> measurements;
 
     void decode(DecodeData& d, MessageDecodeText& message) {
-        withoutTimeStamp = withTimeStamp = 0;
+        form.clear();
         if (traceDataLengthOf(message) % 6 != 0) {
-            withTimeStamp = 1;
+            form.choose(kWithTimeStamp);
             timeStamp = d.decodeUnsignedBits(32);
         } else {
-            withoutTimeStamp = 1;
+            form.choose(kWithoutTimeStamp);
         }
         decodeRepeated(d, measurements, untilEnd(48));
     }
     void decodeText(DecodeTextData& t) const {
-        if (withTimeStamp == 1) t.addUInt(32, timeStamp, "TimeStamp");
+        if (form.has(kWithTimeStamp)) t.addUInt(32, timeStamp, "TimeStamp");
         showArray(t, "Radio bearer measurements", measurements);
     }
 };

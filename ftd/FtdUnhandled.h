@@ -53,13 +53,13 @@ private:
 class FtdUnhandledStep {
 public:
     explicit FtdUnhandledStep(const char* label) : label_(label) {}
-    void clear() { present_ = false; }
+    void clear() { present_.clear(); }
     void decode(DecodeData& d);
     void decodeText(DecodeTextData& t) const;
 
 private:
     const char* label_;
-    bool present_ = false;
+    ChoiceFlags<1> present_;
     std::unique_ptr<IeFtdUnhandledList> list_;
 };
 

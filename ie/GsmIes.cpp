@@ -5,16 +5,16 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 void IeGsmMeasuredCell::decode(DecodeData& d, int variant) {
-    gsmVariant = gprsVariant = 0;
+    present.clear();
     carrier.decode(d);
     rxLev = static_cast<std::int8_t>(d.decodeSignedBits(8));
     if (variant == 0) {
-        gsmVariant = 1;
+        present.choose(kGsmVariant);
         rxQual = static_cast<std::uint8_t>(d.decodeUnsignedBits(8));
         c1 = static_cast<std::int16_t>(d.decodeSignedBitsLittleEndian(16));
         c2 = static_cast<std::int16_t>(d.decodeSignedBitsLittleEndian(16));
     } else {
-        gprsVariant = 1;
+        present.choose(kGprsVariant);
         d.jumpBits(8);
         c31 = static_cast<std::int16_t>(d.decodeSignedBitsLittleEndian(16));
         c32 = static_cast<std::int16_t>(d.decodeSignedBitsLittleEndian(16));
@@ -24,12 +24,12 @@ void IeGsmMeasuredCell::decode(DecodeData& d, int variant) {
 int IeGsmMeasuredCell::decodeText(DecodeTextData& t) const {
     carrier.decodeText(t);
     showFormat(t, 8, "RxLev", "(%d) %d dBm", rxLev, rxLev);
-    if (gsmVariant == 1) {
+    if (present.has(kGsmVariant)) {
         showSpecial(t, 8, "RxQual", rxQual, 255, "Not present", "%d");
         showSpecial(t, 16, "C1", static_cast<std::uint32_t>(c1), 0x7000, "Not present", "%d");
         showSpecial(t, 16, "C2", static_cast<std::uint32_t>(c2), 0x7000, "Not present", "%d");
     }
-    if (gprsVariant == 1) {
+    if (present.has(kGprsVariant)) {
         t.addInt(16, c31, "C31");
         t.addInt(16, c32, "C32");
     }

@@ -71,8 +71,8 @@ public:
     void decode(DecodeData& d, int variant);
     int decodeText(DecodeTextData& t) const;
 
-    std::uint8_t gsmVariant = 0;
-    std::uint8_t gprsVariant = 0;
+    enum : unsigned { kGsmVariant, kGprsVariant };
+    ChoiceFlags<2> present;
     GsmCarrier carrier;
     std::int8_t rxLev = 0;
     std::uint8_t rxQual = 0;

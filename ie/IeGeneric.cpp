@@ -71,25 +71,25 @@ void IeLengthString::decode(DecodeData& d) {
 const char* IeLengthString::valueText(char* buf, int size) const { return stringValueText(string, buf, size); }
 
 void IeIpAddress::decode(DecodeData& d) {
-    noAddressPresent = ipv4Present = ipv6Present = 0;
+    present.clear();
     selector = static_cast<std::uint8_t>(d.decodeUnsignedBits(8));
     if (selector == 0) {
-        noAddressPresent = 1;
+        present.choose(kNoAddress);
         noAddress.decode(d);
     } else if (selector == 4) {
-        ipv4Present = 1;
+        present.choose(kIpv4);
         ipv4.decode(d);
     } else {
-        ipv6Present = 1;
+        present.choose(kIpv6);
         ipv6.decode(d);
     }
 }
 
 int IeIpAddress::decodeText(DecodeTextData& t) const {
     t.skipBits(8);
-    if (noAddressPresent == 1) showGroup(t, "No IP Address", noAddress);
-    if (ipv4Present == 1) showGroup(t, "IP v4 Address", ipv4);
-    if (ipv6Present == 1) showGroup(t, "IP v6 Address", ipv6);
+    if (present.has(kNoAddress)) showGroup(t, "No IP Address", noAddress);
+    if (present.has(kIpv4)) showGroup(t, "IP v4 Address", ipv4);
+    if (present.has(kIpv6)) showGroup(t, "IP v6 Address", ipv6);
     return 0;
 }
 

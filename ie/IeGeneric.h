@@ -104,9 +104,8 @@ public:
     void decode(DecodeData& d);
     int decodeText(DecodeTextData& t) const;
 
-    std::uint8_t noAddressPresent = 0;
-    std::uint8_t ipv4Present = 0;
-    std::uint8_t ipv6Present = 0;
+    enum : unsigned { kNoAddress, kIpv4, kIpv6 };
+    ChoiceFlags<3> present;
     std::uint8_t selector = 0;
     IeEmpty noAddress;
     IeIpv4Address ipv4;

@@ -151,8 +151,11 @@ void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops) {
 
 // --------------------------------------------------------- alternatives
 
-// The presence flags of N alternatives chosen by an index: cleared before the
-// body is read, then the chosen one set; an index past the last chooses none.
+// The presence flags of a type's optional members and alternatives, one octet
+// each (the one way to write them): cleared before anything is read, then
+// the flag of each member or branch read set to 1; a branch is shown when its
+// flag is 1. Alternatives chosen by an index use it directly; an index past
+// the last chooses none.
 template <std::size_t N>
 class ChoiceFlags {
 public:

@@ -100,7 +100,7 @@ int IeWcdmaGsmCellMeasurement::decodeText(DecodeTextData& t) const {
 // ------------------------------------------ RACH, transport and HS channels
 
 void IeRachStatus::decode(DecodeData& d, unsigned messageId) {
-    trailingPresent = 0;
+    present.clear();
     rachStatus = d.decodeUnsignedBits(2);
     d.jumpBits(2);
     sfn = d.decodeUnsignedBits(12);
@@ -113,7 +113,7 @@ void IeRachStatus::decode(DecodeData& d, unsigned messageId) {
     controlPartWeight = readChecked(d, 8, "MessageControlPartWeight", 0, 15);
     dataPartWeight = readChecked(d, 8, "MessageDataPartWeight", 0, 15);
     if (messageId != kRachStatusV2Id) return;
-    trailingPresent = 1;
+    present.choose(kTrailing);
     messagePower = readSignedChecked(d, 8, "MessagePower", -60, 33);
     maxRetransmission = readChecked(d, 8, "MaxRetransmission", 1, 64);
 }
@@ -130,7 +130,7 @@ int IeRachStatus::decodeText(DecodeTextData& t) const {
     t.addUInt(8, preambleCount, "PreambleCount");
     t.addUInt(8, controlPartWeight, "MessageControlPartWeight");
     t.addUInt(8, dataPartWeight, "MessageDataPartWeight");
-    if (trailingPresent == 1) {
+    if (present.has(kTrailing)) {
         showFormat(t, 8, "Message Power", "(%d) %d dBm", messagePower, messagePower);
         t.addUInt(8, maxRetransmission, "MaxRetransmission");
     }

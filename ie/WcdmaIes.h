@@ -93,7 +93,8 @@ public:
     int decodeText(DecodeTextData& t) const;
 
 private:
-    std::uint8_t trailingPresent = 0;
+    enum : unsigned { kTrailing };
+    ChoiceFlags<1> present;
     unsigned rachStatus = 0;
     unsigned sfn = 0;
     IeFixedS16Q8 rscp;

@@ -38,8 +38,7 @@ class IeGprsCodingScheme {
 public:
     void decode(DecodeData& d) { value = static_cast<std::uint8_t>(d.decodeUnsignedBits(8)); }
     int decodeText(DecodeTextData& t) const {
-        showEnum(t, 8, "Coding Scheme", value, Names);
-        return 0;
+        return showEnum(t, 8, "Coding Scheme", value, Names);
     }
     std::uint8_t value = 0;
 };

@@ -85,9 +85,9 @@ public:
                 piece.format(i ? ":%04X" : "%04X", groups[i]);
             appendPiece(text, piece.c_str());
         }
-        t.addText(Bits, Mask ? "Address mask" : "Address", text.c_str());
-        for (unsigned i = 1; i < N; ++i) t.skipBits(Bits);
-        return 0;
+        int answer = t.addText(Bits, Mask ? "Address mask" : "Address", text.c_str());
+        for (unsigned i = 1; i < N; ++i) answer = t.skipBits(Bits);
+        return answer;
     }
 
     unsigned groups[N] = {};

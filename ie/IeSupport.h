@@ -226,20 +226,20 @@ inline const char* enumText(ValueText& buf, std::uint32_t value, ValueNameFn tab
 }
 
 // An enumerated field: addText(bits, label, "(%d) %s").
-inline void showEnum(DecodeTextData& t, int bits, const char* label, std::uint32_t value, ValueNameFn table) {
+inline int showEnum(DecodeTextData& t, int bits, const char* label, std::uint32_t value, ValueNameFn table) {
     ValueText buf;
-    t.addText(bits, label, enumText(buf, value, table));
+    return t.addText(bits, label, enumText(buf, value, table));
 }
 
 // A field shown by a formatted value text.
-inline void showFormat(DecodeTextData& t, int bits, const char* label, const char* fmt, ...) MORVIK_PRINTF(4, 5);
-inline void showFormat(DecodeTextData& t, int bits, const char* label, const char* fmt, ...) {
+inline int showFormat(DecodeTextData& t, int bits, const char* label, const char* fmt, ...) MORVIK_PRINTF(4, 5);
+inline int showFormat(DecodeTextData& t, int bits, const char* label, const char* fmt, ...) {
     ValueText buf;
     va_list args;
     va_start(args, fmt);
     std::vsnprintf(buf.data(), ValueText::size, fmt, args);
     va_end(args);
-    t.addText(bits, label, buf.c_str());
+    return t.addText(bits, label, buf.c_str());
 }
 
 // A raw value with a text of its own; the format may show the value ("%d").
@@ -260,18 +260,18 @@ const char* specialValueText(ValueText& buf, int value, const SpecialValue (&spe
 }
 
 template <std::size_t N>
-void showSpecialValues(DecodeTextData& t, int bits, const char* label, int value, const SpecialValue (&specials)[N],
-                       const char* normalFormat) {
+int showSpecialValues(DecodeTextData& t, int bits, const char* label, int value, const SpecialValue (&specials)[N],
+                      const char* normalFormat) {
     ValueText buf;
-    t.addText(bits, label, specialValueText(buf, value, specials, normalFormat));
+    return t.addText(bits, label, specialValueText(buf, value, specials, normalFormat));
 }
 
 // A field with one special raw value: specialFormat for it, else
 // normalFormat, each given the value as an int.
-inline void showSpecial(DecodeTextData& t, int bits, const char* label, std::uint32_t value, std::uint32_t special,
-                        const char* specialFormat, const char* normalFormat) {
+inline int showSpecial(DecodeTextData& t, int bits, const char* label, std::uint32_t value, std::uint32_t special,
+                       const char* specialFormat, const char* normalFormat) {
     const SpecialValue specials[] = {{static_cast<int>(special), specialFormat}};
-    showSpecialValues(t, bits, label, static_cast<int>(value), specials, normalFormat);
+    return showSpecialValues(t, bits, label, static_cast<int>(value), specials, normalFormat);
 }
 
 // ------------------------------------------------------------- field rows
@@ -293,12 +293,10 @@ struct FieldRow {
 
 inline unsigned readField(DecodeData& d, const FieldRow& row) { return readUnsigned(d, row.bits, row.order); }
 
-inline void showField(DecodeTextData& t, const FieldRow& row, unsigned value) {
+inline int showField(DecodeTextData& t, const FieldRow& row, unsigned value) {
     int bits = static_cast<int>(row.bits);
-    if (row.table)
-        showEnum(t, bits, row.label, value, row.table);
-    else
-        t.addUInt(bits, value, row.label);
+    if (row.table) return showEnum(t, bits, row.label, value, row.table);
+    return t.addUInt(bits, value, row.label);
 }
 
 // The rows in order, as a member or an element.
@@ -310,9 +308,10 @@ public:
         for (const FieldRow* row : kRows) values[i++] = readField(d, *row);
     }
     int decodeText(DecodeTextData& t) const {
+        int answer = 0;
         std::size_t i = 0;
-        for (const FieldRow* row : kRows) showField(t, *row, values[i++]);
-        return 0;
+        for (const FieldRow* row : kRows) answer = showField(t, *row, values[i++]);
+        return answer;
     }
 
 private:
@@ -330,26 +329,26 @@ struct IsScalarIe<T, decltype(void(std::declval<const T&>().valueText(nullptr, 0
 // An IE member inside a group: a scalar shows its value text as the group's
 // value, any other member an empty one.
 template <class Ie>
-void showGroup(DecodeTextData& t, const char* label, const Ie& ie) {
+int showGroup(DecodeTextData& t, const char* label, const Ie& ie) {
     ValueText buf;
     if constexpr (IsScalarIe<Ie>::value) ie.valueText(buf.data(), ValueText::size);
     t.beginGroup(label, buf.c_str());
     ie.decodeText(t);
-    t.endGroup();
+    return t.endGroup();
 }
 
 // A group around arbitrary content.
 template <class Content>
-void showGroupOf(DecodeTextData& t, const char* label, Content content) {
+int showGroupOf(DecodeTextData& t, const char* label, Content content) {
     t.beginGroup(label, "");
     content();
-    t.endGroup();
+    return t.endGroup();
 }
 
 // A repeated member: the array node and one item per decoded element;
 // showItem(const T& element, int index) writes the element.
 template <class Container, class ShowItem>
-void showArray(DecodeTextData& t, const char* label, const Container& elements, ShowItem showItem) {
+int showArray(DecodeTextData& t, const char* label, const Container& elements, ShowItem showItem) {
     t.beginArray(label, "");
     int index = 0;
     for (const auto& element : elements) {
@@ -358,7 +357,7 @@ void showArray(DecodeTextData& t, const char* label, const Container& elements, 
         t.endArrayItem(index);
         ++index;
     }
-    t.endArray();
+    return t.endArray();
 }
 
 // A repeated member whose items carry a value text and only account the
@@ -380,17 +379,21 @@ int showAccountedArray(DecodeTextData& t, const char* label, const char* arrayTe
 
 // A repeated IE member whose items are the elements' own text.
 template <class Container>
-void showArray(DecodeTextData& t, const char* label, const Container& elements) {
-    showArray(t, label, elements, [&t](const auto& e, int) { e.decodeText(t); });
+int showArray(DecodeTextData& t, const char* label, const Container& elements) {
+    return showArray(t, label, elements, [&t](const auto& e, int) { e.decodeText(t); });
 }
 
 // A repeated IE member whose items hold the element in a group.
 template <class Container>
-void showArrayOfGroups(DecodeTextData& t, const char* label, const char* itemLabel, const Container& elements) {
-    showArray(t, label, elements, [&t, itemLabel](const auto& e, int) { showGroup(t, itemLabel, e); });
+int showArrayOfGroups(DecodeTextData& t, const char* label, const char* itemLabel, const Container& elements) {
+    return showArray(t, label, elements, [&t, itemLabel](const auto& e, int) { showGroup(t, itemLabel, e); });
 }
 
 // ----------------------------------------------------------------- IeEmpty
+
+// An IE's decodeText returns the sink's answer to the last call it made, 0
+// when it writes nothing; the helpers above return the answer of their last
+// call (endGroup, endArray) for that. No owner uses it.
 
 // The empty information element: no fields; owners show it as an empty group.
 class IeEmpty {

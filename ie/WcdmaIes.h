@@ -88,7 +88,7 @@ private:
 // trailing fields.
 class IeRachStatus {
 public:
-    static constexpr unsigned kRachStatusV2Id = 38306;
+    static constexpr unsigned kRachStatusV2Id = 0x95A2;
     void decode(DecodeData& d, unsigned messageId);
     int decodeText(DecodeTextData& t) const;
 

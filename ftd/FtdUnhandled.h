@@ -11,14 +11,6 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// Deletes what an earlier decode left, then creates and decodes afresh.
-template <class Part>
-void decodeFresh(DecodeData& d, std::unique_ptr<Part>& part) {
-    part.reset();
-    part = std::make_unique<Part>();
-    part->decode(d);
-}
-
 class IeFtdUnhandledData {
 public:
     // Length, then Length - 3 octets (unsigned: Length 0 to 2 takes up to

@@ -1,7 +1,7 @@
 // Shared helpers of the generated decoders (trace headers, information
 // elements, messages): reads in either octet order and checked reads,
-// bit-limit guards, repeated members and their loops, presence flags of
-// alternatives, field rows, and the text writers for value texts,
+// bit-limit guards, repeated members and their loops, heap members, presence
+// flags, field rows, and the text writers for value texts,
 // enumerations, special values, groups and arrays.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -147,6 +148,17 @@ void decodeValues(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, unsi
 template <class T, std::size_t Capacity>
 void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops) {
     decodeRepeated(d, r, stops, [&d](T& e) { e.decode(d); });
+}
+
+// ----------------------------------------------------------- heap members
+
+// A member held on the heap: deletes what an earlier decode left, then
+// creates and decodes afresh.
+template <class Part>
+void decodeFresh(DecodeData& d, std::unique_ptr<Part>& part) {
+    part.reset();
+    part = std::make_unique<Part>();
+    part->decode(d);
 }
 
 // --------------------------------------------------------- alternatives

@@ -47,8 +47,7 @@ private:
     template <class Container>
     void decodeContainer(DecodeData& d, unsigned branch, std::unique_ptr<Container>& container) {
         present.choose(branch);
-        container.reset(new Container);
-        container->decode(d);
+        decodeFresh(d, container);
     }
     template <class Container>
     void showContainer(DecodeTextData& t, const char* label, unsigned branch,

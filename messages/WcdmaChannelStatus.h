@@ -30,22 +30,11 @@ struct PccpchChannelStatusV2Body {
     }
 };
 
-struct TransmissionGapStatusBody {
-    unsigned gapStatus = 0, patternSequence = 0, measurementPurpose = 0, cfn = 0;
-    void decode(DecodeData& d) {
-        gapStatus = d.decodeUnsignedBits(2);
-        patternSequence = d.decodeUnsignedBits(3);
-        measurementPurpose = d.decodeUnsignedBits(3);
-        cfn = d.decodeUnsignedBits(8);
-    }
-    void decodeText(DecodeTextData& t) const {
-        showEnum(t, 2, "Gap Status", gapStatus, gapStatusText);
-        t.addUInt(3, patternSequence, "Transmission Gap Pattern Sequence Indicator");
-        showEnum(t, 3, "Transmission Gap Pattern Measurement Purpose", measurementPurpose,
-                 transmissionGapMeasurementPurposeText);
-        t.addUInt(8, cfn, "CFN Frame in which status changed");
-    }
-};
+inline constexpr FieldRow kGapStatus{"Gap Status", 2, gapStatusText};
+inline constexpr FieldRow kGapPatternSequence{"Transmission Gap Pattern Sequence Indicator", 3};
+inline constexpr FieldRow kGapMeasurementPurpose{"Transmission Gap Pattern Measurement Purpose", 3,
+                                                 transmissionGapMeasurementPurposeText};
+inline constexpr FieldRow kGapCfn{"CFN Frame in which status changed", 8};
 
 // The RACH status block reads its trailing fields for one of the two ids.
 template <unsigned Id>
@@ -62,7 +51,8 @@ using MsgNokiaWcdmaDpchChannelStatus = FieldsMessage<0x958E, kDpchState>;
 using MsgNokiaWcdmaHsScchChannelStatus = FieldsMessage<0x958F, kHsScchState>;
 using MsgNokiaWcdmaPccpchChannelStatusV2 = BodyMessage<0x95A3, PccpchChannelStatusV2Body>;
 using MsgNokiaWcdmaChannelLost = HeaderOnlyMessage<0x9593>;
-using MsgNokiaWcdmaTransmissionGapStatus = BodyMessage<0x9589, TransmissionGapStatusBody>;
+using MsgNokiaWcdmaTransmissionGapStatus =
+    FieldsMessage<0x9589, kGapStatus, kGapPatternSequence, kGapMeasurementPurpose, kGapCfn>;
 using MsgNokiaWcdmaRachStatus = BodyMessage<0x9588, RachStatusBody<0x9588>>;
 using MsgNokiaWcdmaRachStatusV2 = BodyMessage<0x95A2, RachStatusBody<0x95A2>>;
 

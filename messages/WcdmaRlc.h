@@ -50,19 +50,10 @@ struct RlcMessageBody {
 };
 
 // The leading fields of the short, extended, SRB and URB messages.
-struct RlcBearerHead {
-    unsigned mode = 0, direction = 0, radioBearerId = 0;
-    void decode(DecodeData& d) {
-        mode = d.decodeUnsignedBits(8);
-        direction = d.decodeUnsignedBits(8);
-        radioBearerId = d.decodeUnsignedBits(8);
-    }
-    void decodeText(DecodeTextData& t) const {
-        showEnum(t, 8, "Mode", mode, wcdmaRlcModeText);
-        showEnum(t, 8, "Direction", direction, wcdmaRlcDirectionText);
-        t.addUInt(8, radioBearerId, "Radio Bearer ID");
-    }
-};
+inline constexpr FieldRow kRlcMode{"Mode", 8, wcdmaRlcModeText};
+inline constexpr FieldRow kRlcBearerDirection{"Direction", 8, wcdmaRlcDirectionText};
+inline constexpr FieldRow kRlcRadioBearerId{"Radio Bearer ID", 8};
+using RlcBearerHead = FieldRows<kRlcMode, kRlcBearerDirection, kRlcRadioBearerId>;
 
 // Short and extended messages.
 struct RlcMessageShortBody {
@@ -113,19 +104,10 @@ struct RlcControlBody {
 inline constexpr char kSrbLengthLabel[] = "RlcMessageLength";
 inline constexpr char kUrbLengthLabel[] = "RLC_MessageLength";
 
-struct RadioBearerMeasurement {
-    unsigned radioBearerId = 0, direction = 0, numberOfBits = 0;
-    void decode(DecodeData& d) {
-        radioBearerId = d.decodeUnsignedBits(8);
-        direction = d.decodeUnsignedBits(8);
-        numberOfBits = d.decodeUnsignedBits(32);
-    }
-    void decodeText(DecodeTextData& t) const {
-        t.addUInt(8, radioBearerId, "Radio bearer id");
-        showEnum(t, 8, "Direction", direction, wcdmaAmrDirectionText);
-        t.addUInt(32, numberOfBits, "Number of bits");
-    }
-};
+inline constexpr FieldRow kMeasuredRadioBearerId{"Radio bearer id", 8};
+inline constexpr FieldRow kMeasuredDirection{"Direction", 8, wcdmaAmrDirectionText};
+inline constexpr FieldRow kMeasuredBits{"Number of bits", 32};
+using RadioBearerMeasurement = FieldRows<kMeasuredRadioBearerId, kMeasuredDirection, kMeasuredBits>;
 
 // The time stamp is there when the trace data length is no multiple of the
 // 6-octet measurements.
@@ -186,8 +168,6 @@ struct RlcUrbThroughputBody {
     }
 };
 
-inline constexpr FieldRow kLinkErrorRadioBearerId{"Radio Bearer ID", 8};
-
 using MsgNokiaWcdmaRlcMessage = BodyMessage<0x4200, RlcMessageBody>;
 using MsgNokiaWcdmaRlcMessageShort = BodyMessage<0x9594, RlcMessageShortBody>;
 using MsgNokiaWcdmaRlcMessageExtended = BodyMessage<0x9595, RlcMessageShortBody>;
@@ -196,7 +176,7 @@ using MsgNokiaWcdmaRlcUrbControlMessage = BodyMessage<0x959E, RlcControlBody<kUr
 using MsgNokiaWcdmaRlcThroughput = BodyMessage<0x4204, RlcThroughputBody, HeaderValues::asked>;
 using MsgNokiaWcdmaRlcThroughputV3 = BodyMessage<0x959A, OneIeBody<IeBearerThroughputList, kRlcMessage>>;
 using MsgNokiaWcdmaRlcUrbThroughput = BodyMessage<0x95A0, RlcUrbThroughputBody>;
-using MsgNokiaWcdmaRlcLinkError = FieldsMessage<0x9592, kLinkErrorRadioBearerId>;
+using MsgNokiaWcdmaRlcLinkError = FieldsMessage<0x9592, kRlcRadioBearerId>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -6,19 +6,16 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-namespace {
-
-const DispatchRow kRows[] = {
-    dispatchRow<MsgNokiaWcdmaPccpchChannelStatus>(),   dispatchRow<MsgNokiaWcdmaSccpchChannelStatus>(),
-    dispatchRow<MsgNokiaWcdmaRachChannelStatus>(),     dispatchRow<MsgNokiaWcdmaDpchChannelStatus>(),
-    dispatchRow<MsgNokiaWcdmaHsScchChannelStatus>(),   dispatchRow<MsgNokiaWcdmaPccpchChannelStatusV2>(),
-    dispatchRow<MsgNokiaWcdmaChannelLost>(),           dispatchRow<MsgNokiaWcdmaTransmissionGapStatus>(),
-    dispatchRow<MsgNokiaWcdmaRachStatus>(),            dispatchRow<MsgNokiaWcdmaRachStatusV2>(),
-};
-
-}  // namespace
-
-DispatchRows wcdmaChannelStatusRows() { return dispatchRows(kRows); }
+DispatchRows wcdmaChannelStatusRows() {
+    static constexpr DispatchRow rows[] = {
+        dispatchRow<MsgNokiaWcdmaPccpchChannelStatus>(),   dispatchRow<MsgNokiaWcdmaSccpchChannelStatus>(),
+        dispatchRow<MsgNokiaWcdmaRachChannelStatus>(),     dispatchRow<MsgNokiaWcdmaDpchChannelStatus>(),
+        dispatchRow<MsgNokiaWcdmaHsScchChannelStatus>(),   dispatchRow<MsgNokiaWcdmaPccpchChannelStatusV2>(),
+        dispatchRow<MsgNokiaWcdmaChannelLost>(),           dispatchRow<MsgNokiaWcdmaTransmissionGapStatus>(),
+        dispatchRow<MsgNokiaWcdmaRachStatus>(),            dispatchRow<MsgNokiaWcdmaRachStatusV2>(),
+    };
+    return dispatchRows(rows);
+}
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -6,17 +6,14 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-namespace {
-
-const DispatchRow kRows[] = {
-    dispatchRow<MsgNokiaWcdmaHsScch>(),          dispatchRow<MsgNokiaWcdmaHsDpcch>(),
-    dispatchRow<MsgNokiaWcdmaUlPowerControl>(),  dispatchRow<MsgNokiaWcdmaDlPowerControl>(),
-    dispatchRow<MsgNokiaWcdmaDpcchBer>(),        dispatchRow<MsgNokiaWcdmaTrchBler>(),
-};
-
-}  // namespace
-
-DispatchRows wcdmaHspaRows() { return dispatchRows(kRows); }
+DispatchRows wcdmaHspaRows() {
+    static constexpr DispatchRow rows[] = {
+        dispatchRow<MsgNokiaWcdmaHsScch>(),          dispatchRow<MsgNokiaWcdmaHsDpcch>(),
+        dispatchRow<MsgNokiaWcdmaUlPowerControl>(),  dispatchRow<MsgNokiaWcdmaDlPowerControl>(),
+        dispatchRow<MsgNokiaWcdmaDpcchBer>(),        dispatchRow<MsgNokiaWcdmaTrchBler>(),
+    };
+    return dispatchRows(rows);
+}
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -6,16 +6,13 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-namespace {
-
-const DispatchRow kRows[] = {
-    dispatchRow<MsgNokiaWcdmaMeasurementEvents>(),
-    dispatchRow<MsgNokiaWcdmaMeasurementEventsV2>(),
-};
-
-}  // namespace
-
-DispatchRows wcdmaMeasurementEventRows() { return dispatchRows(kRows); }
+DispatchRows wcdmaMeasurementEventRows() {
+    static constexpr DispatchRow rows[] = {
+        dispatchRow<MsgNokiaWcdmaMeasurementEvents>(),
+        dispatchRow<MsgNokiaWcdmaMeasurementEventsV2>(),
+    };
+    return dispatchRows(rows);
+}
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

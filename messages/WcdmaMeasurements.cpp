@@ -6,17 +6,14 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-namespace {
-
-const DispatchRow kRows[] = {
-    dispatchRow<MsgNokiaWcdmaFddMeasurements>(),   dispatchRow<MsgNokiaWcdmaGsmMeasurements>(),
-    dispatchRow<MsgNokiaWcdmaIntraFreqCellList>(), dispatchRow<MsgNokiaWcdmaInterFreqCellList>(),
-    dispatchRow<MsgNokiaWcdmaInterRatCellList>(),  dispatchRow<MsgNokiaWcdmaScanResults>(),
-};
-
-}  // namespace
-
-DispatchRows wcdmaMeasurementRows() { return dispatchRows(kRows); }
+DispatchRows wcdmaMeasurementRows() {
+    static constexpr DispatchRow rows[] = {
+        dispatchRow<MsgNokiaWcdmaFddMeasurements>(),   dispatchRow<MsgNokiaWcdmaGsmMeasurements>(),
+        dispatchRow<MsgNokiaWcdmaIntraFreqCellList>(), dispatchRow<MsgNokiaWcdmaInterFreqCellList>(),
+        dispatchRow<MsgNokiaWcdmaInterRatCellList>(),  dispatchRow<MsgNokiaWcdmaScanResults>(),
+    };
+    return dispatchRows(rows);
+}
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

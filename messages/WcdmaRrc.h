@@ -1,10 +1,11 @@
-// The two WCDMA RRC carriers: a layer-3 container chosen by the header's
-// channel type. Also used on their own by the additional-information text.
+// WCDMA RRC and radio-link messages. The two RRC carriers (a layer-3
+// container chosen by the header's channel type) are also used on their own
+// by the additional-information text.
 #pragma once
 
 #include <memory>
 
-#include "messages/MessageShape.h"
+#include "messages/FieldsMessage.h"
 #include "platform/L3.h"
 
 namespace Morvik {
@@ -58,6 +59,18 @@ private:
 
 using MsgNokiaWcdmaRrcReport = BodyMessage<0x4201, RrcContainerBody<39>, HeaderValues::asked>;
 using MsgNokiaWcdmaRrcPeerMessage = BodyMessage<0x959C, RrcContainerBody<46>, HeaderValues::asked>;
+
+inline constexpr FieldRow kRrcState{"RRC State", 8, rrcStateText};
+inline constexpr FieldRow kTimerId{"Timer ID", 16, wcdmaL3TimerText};
+inline constexpr FieldRow kInstance{"Instance", 8};
+
+using MsgNokiaWcdmaRrcState = FieldsMessage<0x958A, kRrcState>;
+using MsgNokiaWcdmaL3TimerExpiry = FieldsMessage<0x9590, kTimerId, kInstance>;
+
+inline constexpr char kT313Expired[] = "Timer T313 has expired";
+using MsgNokiaWcdmaRadioLinkFailure = BodyMessage<0x4203, OneIeBody<IeEmpty, kT313Expired>>;
+
+using MsgNokiaWcdmaRadioLinkFailureV3 = HeaderOnlyMessage<0x9591>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

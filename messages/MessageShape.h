@@ -11,7 +11,9 @@
 // A body that reads header values takes decode(DecodeData&, MessageDecodeText&)
 // and its message says so: BodyMessage<Id, Body, HeaderValues::asked>.
 // Messages that share a layout share the body type; no message class derives
-// from MessageDecodeText by hand.
+// from MessageDecodeText by hand. A family's bodies, rows and message classes
+// stand in its header (messages/<Family>.h), where tests and other code can
+// construct them; its .cpp holds the dispatch rows and longer definitions.
 #pragma once
 
 #include <cstddef>

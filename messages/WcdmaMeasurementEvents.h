@@ -68,19 +68,35 @@ inline constexpr FieldRow kTvmEvent{"TVM Measurement Event", 16, tvmMeasurementE
 inline constexpr FieldRow kQualityEvent{"Quality Measurement Event", 16, qualityMeasurementEventText};
 inline constexpr FieldRow kUeInternalEvent{"UE Internal Measurement Event", 16, ueInternalMeasurementEventText};
 
-// The branch chosen by the measurement type (flag i for type i): Body::branch
-// is a switch over the type that hands the type's branch to fn; a type beyond
-// the last branch chooses none.
+// The branch of a measurement type, numbered as in the first format: a switch
+// that hands the branch to fn; a type beyond the last has none. Both formats
+// name their branches alike.
+template <class Body, class Fn>
+void withBranch(Body& body, unsigned measurementType, Fn fn) {
+    switch (measurementType) {
+        case 0: fn(body.intraFrequency); break;
+        case 1: fn(body.interFrequency); break;
+        case 2: fn(body.interRat); break;
+        case 3: fn(body.uePositioning); break;
+        case 4: fn(body.trafficVolume); break;
+        case 5: fn(body.quality); break;
+        case 6: fn(body.ueInternal); break;
+        default: break;
+    }
+}
+
+// The branch of the type as read has presence flag `flag` (flag i for type i)
+// and is found by its first-format number.
 template <class Body>
-void decodeBranch(Body& body, DecodeData& d, unsigned measurementType, unsigned eventCount) {
-    if (body.present.choose(measurementType))
-        Body::branch(body, measurementType, [&](auto& branch) { branch.decode(d, eventCount); });
+void decodeBranch(Body& body, DecodeData& d, unsigned flag, unsigned measurementType, unsigned eventCount) {
+    if (body.present.choose(flag))
+        withBranch(body, measurementType, [&](auto& branch) { branch.decode(d, eventCount); });
 }
 
 template <class Body>
-void showBranch(const Body& body, DecodeTextData& t, unsigned measurementType) {
-    if (body.present.has(measurementType))
-        Body::branch(body, measurementType, [&](const auto& branch) { branch.decodeText(t); });
+void showBranch(const Body& body, DecodeTextData& t, unsigned flag, unsigned measurementType) {
+    if (body.present.has(flag))
+        withBranch(body, measurementType, [&](const auto& branch) { branch.decodeText(t); });
 }
 
 struct MeasurementEventsBody {
@@ -94,40 +110,26 @@ struct MeasurementEventsBody {
     EventBranch<IeTrchId, kQualityEvent> quality;
     EventBranch<IeWcdmaCellScramblingCode, kUeInternalEvent> ueInternal;
 
-    template <class Self, class Fn>
-    static void branch(Self& self, unsigned measurementType, Fn fn) {
-        switch (measurementType) {
-            case 0: fn(self.intraFrequency); break;
-            case 1: fn(self.interFrequency); break;
-            case 2: fn(self.interRat); break;
-            case 3: fn(self.uePositioning); break;
-            case 4: fn(self.trafficVolume); break;
-            case 5: fn(self.quality); break;
-            case 6: fn(self.ueInternal); break;
-            default: break;
-        }
-    }
-
     void decode(DecodeData& d) {
         present.clear();
         eventCount = d.decodeUnsignedBits(16);
         measurementId = d.decodeUnsignedBits(16);
         measurementType = d.decodeUnsignedBits(16);
-        decodeBranch(*this, d, measurementType, eventCount);
+        decodeBranch(*this, d, measurementType, measurementType, eventCount);
     }
     void decodeText(DecodeTextData& t) const {
         t.addUInt(16, eventCount, "Measurement Event Count");
         t.addUInt(16, measurementId, "Measurement ID");
         showEnum(t, 16, "Measurement Type", measurementType, measurementTypeText);
-        showBranch(*this, t, measurementType);
+        showBranch(*this, t, measurementType, measurementType);
     }
 };
 
 // Second format: its own numbering of the types; type names come from the
 // first format's table under the type of the same kind.
 inline constexpr unsigned kV2Types = 7;
-const unsigned kV2TypeAsV1Type[kV2Types] = {0, 1, 2, 4, 5, 6, 3};
-const ValueNameFn kV2EventNames[kV2Types] = {
+inline constexpr unsigned kV2TypeAsV1Type[kV2Types] = {0, 1, 2, 4, 5, 6, 3};
+inline constexpr ValueNameFn kV2EventNames[kV2Types] = {
     intraFreqMeasurementEventText, interFreqMeasurementEventText, interRatMeasurementEventText,
     tvmMeasurementEventText,       qualityMeasurementEventText,   ueInternalMeasurementEventText,
     nullptr,
@@ -144,37 +146,26 @@ struct MeasurementEventsV2Body {
     EventEntries<IeWcdmaCellRxTxTimeDifference, 32> ueInternal;
     SkippedEntries<32> uePositioning;
 
-    template <class Self, class Fn>
-    static void branch(Self& self, unsigned measurementType, Fn fn) {
-        switch (measurementType) {
-            case 0: fn(self.intraFrequency); break;
-            case 1: fn(self.interFrequency); break;
-            case 2: fn(self.interRat); break;
-            case 3: fn(self.trafficVolume); break;
-            case 4: fn(self.quality); break;
-            case 5: fn(self.ueInternal); break;
-            case 6: fn(self.uePositioning); break;
-            default: break;
-        }
+    // The first format's number of the type; an unknown type keeps its own.
+    unsigned firstFormatType() const {
+        return measurementType < kV2Types ? kV2TypeAsV1Type[measurementType] : measurementType;
     }
-
     void decode(DecodeData& d) {
         present.clear();
         measurementId = readChecked(d, 8, "measId", 1, 16);
         measurementType = d.decodeUnsignedBits(8);
         eventInformation = d.decodeUnsignedBits(8);
         eventCount = readChecked(d, 8, "eventCount", 0, 32);
-        decodeBranch(*this, d, measurementType, eventCount);
+        decodeBranch(*this, d, measurementType, firstFormatType(), eventCount);
     }
     void decodeText(DecodeTextData& t) const {
-        const bool known = measurementType < kV2Types;
         t.addUInt(8, measurementId, "Measurement ID");
         showFormat(t, 8, "Measurement Type", "(%d) %s", static_cast<int>(measurementType),
-                   measurementTypeText(known ? kV2TypeAsV1Type[measurementType] : measurementType));
-        const ValueNameFn events = known ? kV2EventNames[measurementType] : nullptr;
+                   measurementTypeText(firstFormatType()));
+        const ValueNameFn events = measurementType < kV2Types ? kV2EventNames[measurementType] : nullptr;
         t.addText(8, "Event information", events ? events(eventInformation) : "");
         t.addUInt(8, eventCount, "Measurement Event Count");
-        showBranch(*this, t, measurementType);
+        showBranch(*this, t, measurementType, firstFormatType());
     }
 };
 

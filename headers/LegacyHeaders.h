@@ -112,34 +112,16 @@ struct RlcMacControlLayout {
 // header's text. Answers no value.
 template <class GanIe>
 struct GanLayout {
-    InNokiaHeaderGroup<NokiaCommonHeader> header;
-    unsigned traceDataLength = 0;  // 16 bits
+    NokiaLegacyPrefix<> prefix;
     GanIe gan;
     void decode(DecodeData& d) {
-        header.decode(d);
-        traceDataLength = d.decodeUnsignedBits(16);
+        prefix.decode(d);
         gan.decode(d);
     }
     void decodeText(DecodeTextData& t) const {
-        header.decodeText(t);
-        t.addUInt(16, traceDataLength, "traceDataLength");
+        showGroup(t, "Nokia Header", prefix.common);
+        t.addUInt(16, prefix.traceDataLength, "traceDataLength");
         gan.decodeText(t);
-    }
-};
-
-struct MeasurementTraceLayout {
-    NokiaCommonHeader common;
-    unsigned traceDataLength = 0;  // 16 bits
-    void decode(DecodeData& d) {
-        common.decode(d);
-        traceDataLength = d.decodeUnsignedBits(16);
-    }
-    void decodeText(DecodeTextData& t) const {
-        common.decodeText(t);
-        t.skipBits(16);
-    }
-    bool lookup(long id, unsigned& value) const {
-        return lengthOrCommonLookup(id, value, traceDataLength, common);
     }
 };
 
@@ -210,7 +192,8 @@ using MsgHeaderNokiaGatGaTcpMsg = GeneratedHeader<GanLayout<IeGatGaTcpHeader>>;
 using MsgHeaderNokiaGatGaLlMsg = GeneratedHeader<GanLayout<IeGatGaLlHeader>>;
 using MsgHeaderNokiaGatGaUdpMsg = GeneratedHeader<GanLayout<IeGatGaUdpHeader>>;
 
-using MsgHeaderNokiaMeasurementTraceMessage = GeneratedHeader<MeasurementTraceLayout>;
+// The legacy prefix alone.
+using MsgHeaderNokiaMeasurementTraceMessage = GeneratedHeader<NokiaLegacyPrefix<>>;
 using MsgHeaderNokiaFtdParameterMessage = GeneratedHeader<FtdParameterLayout>;
 // The uplink block alone, no layer-3 start; no header kind creates it.
 using MsgHeaderNokiaLayer1TraceUplinkHeader = GeneratedHeader<NokiaGsmUlHeader>;

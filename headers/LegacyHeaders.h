@@ -148,7 +148,7 @@ struct FtdParameterLayout {
 
 using WcdmaInGroup = InNokiaHeaderGroup<NokiaWcdmaHeader>;
 template <class RrcIe>
-using WcdmaRrcLayout = HeaderThen<WcdmaInGroup, RrcIe, false>;
+using WcdmaRrcLayout = HeaderThen<WcdmaInGroup, RrcIe, L3Start::notMarked>;
 
 // WCDMA RRC with the RRC message after the header.
 using MsgHeaderNokiaRrcCcchDl = GeneratedHeader<WcdmaRrcLayout<IeL3WcdmaRrcCcchDl>>;
@@ -160,8 +160,8 @@ using MsgHeaderNokiaRrcShcchUl = GeneratedHeader<WcdmaRrcLayout<IeL3WcdmaRrcShcc
 using MsgHeaderNokiaRrcPcch = GeneratedHeader<WcdmaRrcLayout<IeL3WcdmaRrcPcch>>;
 using MsgHeaderNokiaRrcBcchFach = GeneratedHeader<WcdmaRrcLayout<IeL3WcdmaRrcBcchFach>>;
 // WCDMA header alone; the layer-3 part starts after it.
-using MsgHeaderNokiaRrcBcchBch = GeneratedHeader<HeaderThen<WcdmaInGroup>, struct RrcBcchBchTag>;
-using MsgHeaderNokiaRrcReport = GeneratedHeader<HeaderThen<WcdmaInGroup>, struct RrcReportTag>;
+using MsgHeaderNokiaRrcBcchBch = GeneratedHeader<HeaderThen<WcdmaInGroup>, ValuesFrom::layout, struct RrcBcchBchTag>;
+using MsgHeaderNokiaRrcReport = GeneratedHeader<HeaderThen<WcdmaInGroup>, ValuesFrom::layout, struct RrcReportTag>;
 
 using MsgHeaderNokiaRrSacchUlMsg = GeneratedHeader<GsmRrLayout<NokiaGsmUlHeader, IeLayer2Header_SACCH>>;
 using MsgHeaderNokiaRrSacchDlMsg = GeneratedHeader<GsmRrLayout<NokiaGsmDlHeader, IeLayer2Header_SACCH>>;
@@ -188,9 +188,9 @@ using MsgHeaderNokiaRlcMacEprach = GeneratedHeader<HeaderThen<NokiaPrachHeader>>
 using MsgHeaderNokiaSmMsg = GeneratedHeader<HeaderThen<NotShown<NokiaLengthDirectionHeader>, IeSmL3Header>>;
 using MsgHeaderNokiaGmmMsg = GeneratedHeader<HeaderThen<NotShown<NokiaLengthDirectionHeader>, IeL3GmmHeader>>;
 
-using MsgHeaderNokiaGatGaTcpMsg = GeneratedHeader<GanLayout<IeGatGaTcpHeader>>;
-using MsgHeaderNokiaGatGaLlMsg = GeneratedHeader<GanLayout<IeGatGaLlHeader>>;
-using MsgHeaderNokiaGatGaUdpMsg = GeneratedHeader<GanLayout<IeGatGaUdpHeader>>;
+using MsgHeaderNokiaGatGaTcpMsg = GeneratedHeader<GanLayout<IeGatGaTcpHeader>, ValuesFrom::runtime>;
+using MsgHeaderNokiaGatGaLlMsg = GeneratedHeader<GanLayout<IeGatGaLlHeader>, ValuesFrom::runtime>;
+using MsgHeaderNokiaGatGaUdpMsg = GeneratedHeader<GanLayout<IeGatGaUdpHeader>, ValuesFrom::runtime>;
 
 // The legacy prefix alone.
 using MsgHeaderNokiaMeasurementTraceMessage = GeneratedHeader<NokiaLegacyPrefix<>>;

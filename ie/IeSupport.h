@@ -1,5 +1,5 @@
-// Shared helpers of the generated decoders (trace headers, information
-// elements, messages): reads in either octet order and checked reads,
+// The hand-written helpers that the trace headers, information elements and
+// messages are written with: reads in either octet order and checked reads,
 // bit-limit guards, repeated members and their loops, presence flags of
 // alternatives, field rows, and the text writers for value texts,
 // enumerations, special values, groups and arrays.

@@ -852,7 +852,7 @@ TEST(FtdTables, IdsAreDistinctAndDataFailEndsTheTable) {
     EXPECT_EQ(wlanInformationTable().dataFail, 0u);
 }
 
-// Slot numbers count from 1, as in the tables of the reports.
+// Slots are numbered from 1: slot n is entry n - 1 of the table.
 void expectSlots(const FtdParameterTable& table, std::size_t firstSlot, const std::vector<unsigned>& ids,
                  const std::vector<std::string>& labels) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -862,7 +862,7 @@ void expectSlots(const FtdParameterTable& table, std::size_t firstSlot, const st
     }
 }
 
-TEST(FtdTables, SetANeighbourRowsMatchTheStatedIds) {
+TEST(FtdTables, SetANeighbourSlotsPairEachIdWithItsLabelAndType) {
     const FtdParameterTable& a = gsmParametersATable();
     expectSlots(a, 41, {0x3851, 0x320D, 0x3808, 0x3810},
                 {"BCCH of Neighbor 1", "Rx level of Neighbor 1", "C1 or BSIC of Neighbor 1", "C2 of Neighbor 1"});
@@ -882,7 +882,7 @@ TEST(FtdTables, SetANeighbourRowsMatchTheStatedIds) {
     EXPECT_EQ(counts[static_cast<std::size_t>(FtdType::Bsic)], 1u);
 }
 
-TEST(FtdTables, WcdmaGroup5RunsMatchTheStatedIds) {
+TEST(FtdTables, WcdmaGroup5CellRunsTakeConsecutiveIds) {
     const FtdParameterTable& w5 = wcdmaGroup5Table();
     expectSlots(w5, 29, {0x0076, 0x0077, 0x0078},
                 {"Intra cell 1 status (A/M/D/U/N)", "Intra cell 1 scrambling code", "Intra cell 1 Ec/No"});

@@ -1,6 +1,5 @@
 // Special and debug messages: driven directly with a test header that
-// answers the trace data length, and through the plug-in with the empty
-// header (kind 4156).
+// answers the trace data length, and through the plug-in with the empty header.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,10 +15,10 @@ using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
 using TestKit::TestHeader;
+using TestKit::kEmptyHeader;
 
 namespace {
 
-constexpr unsigned kEmptyHeader = 4156;
 
 // A header word (16 bits unless given), shown as one field, answering the
 // values it is given.

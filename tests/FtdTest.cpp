@@ -18,11 +18,11 @@ using TestKit::decodeWithPlugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
 using TestKit::TestHeader;
+using TestKit::kEmptyHeader;
 using Calls = std::vector<std::string>;
 
 namespace {
 
-constexpr unsigned kEmptyHeader = 4156;  // no header: the body starts at bit 0
 
 // Runs the dispatch on a record with the given header object into any sink.
 void dispatch(unsigned messageId, const RecordBuilder& body, MessageHeaderDecodeText* header, TextSink& sink,

@@ -1,5 +1,5 @@
 // GSM and GPRS counter traces through the plug-in's entry point, with the
-// empty header (kind 4156): the body starts at bit 0.
+// empty header: the body starts at bit 0.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,10 +12,10 @@ using TestKit::Plugin;
 using TestKit::decodeWithPlugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
 
-constexpr unsigned kEmptyHeader = 4156;
 
 // The sink calls of the body alone (between the title and endMessage).
 std::vector<std::string> bodyCalls(unsigned id, const RecordBuilder& body, ErrorInfo& errors) {

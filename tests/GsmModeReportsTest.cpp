@@ -13,7 +13,6 @@ using TestKit::Plugin;
 
 namespace {
 
-constexpr unsigned kEmptyHeader = 4156;
 
 TEST(GsmModeReports, OneFieldReportsThroughThePlugin) {
     const TestKit::TextCase cases[] = {
@@ -236,7 +235,7 @@ TEST(ChannelConfigReport, SpecialValuesAndTheHiddenTrailingOctet) {
 template <class Msg>
 std::pair<std::string, std::string> writtenTwice(const RecordBuilder& record, MessageHeaderDecodeText* header) {
     ErrorInfo errors;
-    auto log = record.log(4156, Msg::kId);
+    auto log = record.log(kEmptyHeader, Msg::kId);
     DecodeData d(log, errors);
     Msg message(header);
     TextHierFormatData first(Direction::Downlink), second(Direction::Downlink);

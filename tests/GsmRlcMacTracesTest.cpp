@@ -1,5 +1,5 @@
 // GSM RLC/MAC and timer traces through the plug-in's entry point, with the
-// empty header (kind 4156): the body starts at bit 0.
+// empty header: the body starts at bit 0.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +11,10 @@ using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
 
-constexpr unsigned kEmptyHeader = 4156;
 
 std::string decodeText(unsigned id, const std::string& hex, ErrorInfo& errors) {
     Plugin plugin;

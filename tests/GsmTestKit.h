@@ -20,6 +20,7 @@ using TestKit::LogDecoderState;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
 using TestKit::TestHeader;
+using TestKit::kEmptyHeader;
 using TestKit::calls;
 using TestKit::decodeWithPlugin;
 using TestKit::decodes;

@@ -11,6 +11,7 @@ using Morvik::Zibrel::Runtime::ErrorInfo;
 using Morvik::Zibrel::Runtime::Log;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -18,7 +19,7 @@ using Calls = std::vector<std::string>;
 
 // One record's decode and text contexts over a recording sink.
 struct Wire {
-    explicit Wire(const RecordBuilder& record) : log(record.log(4156, 0)), d(log, errors), t(&sink, &errors) {}
+    explicit Wire(const RecordBuilder& record) : log(record.log(kEmptyHeader, 0)), d(log, errors), t(&sink, &errors) {}
     ErrorInfo errors;
     Log log;
     DecodeData d;

@@ -103,39 +103,26 @@ using Morvik::Zibrel::GeneratedCode::HeaderOnlyMessage;
 constexpr FieldRow kTi{"TI", 16};
 constexpr FieldRow kCcState{"CC State", 16, Morvik::Zibrel::GeneratedCode::ccStateText};
 
-template <class Message>
-std::vector<std::string> writeTwice(const Log& log, MessageHeaderDecodeText* header, ErrorInfo& errors) {
-    RecordingSink sink;
-    DecodeData d(log, errors);
-    DecodeTextData t(&sink, &errors);
-    LogDecoderState state;
-    Message message(header);
-    message.decodeText(d, t, state);
-    message.decodeText(d, t, state);
-    return sink.calls;
-}
-
 TEST(MessageShape, SameObjectDecodedTwiceWritesTheSameTextTwice) {
     TestKit::TestHeader header = octetHeader();
     ErrorInfo errors;
-    auto calls = writeTwice<FieldsMessage<0x955C, kTi, kCcState>>(RecordBuilder().hex("AA 00 03 00 0A").log(kEmptyHeader, 0),
-                                                                  &header, errors);
+    FieldsMessage<0x955C, kTi, kCcState> message(&header);
+    Log log = RecordBuilder().hex("AA 00 03 00 0A").log(kEmptyHeader, 0);
     const std::vector<std::string> once = {"beginMessage(CN CC State)", "addUInt(8,170,Header octet)",
                                            "addUInt(16,3,TI)", "addText(16,CC State,(10) Active (U10))",
                                            "endMessage()"};
-    std::vector<std::string> twice = once;
-    twice.insert(twice.end(), once.begin(), once.end());
-    EXPECT_EQ(calls, twice);
+    EXPECT_EQ(TestKit::callsInTurn(message, {log, log}, errors), (std::vector<std::vector<std::string>>{once, once}));
     EXPECT_FALSE(errors.isErrorOrWarning());
 }
 
 TEST(MessageShape, HeaderOnlyMessageWritesTitleHeaderAndEndWhateverFollows) {
     TestKit::TestHeader header = octetHeader();
     ErrorInfo errors;
-    auto calls = writeTwice<HeaderOnlyMessage<0x9549>>(RecordBuilder().hex("AA 01 02 03").log(kEmptyHeader, 0), &header, errors);
-    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
-              (std::vector<std::string>{"beginMessage(CN CSD Sent Poll)", "addUInt(8,170,Header octet)",
-                                        "endMessage()"}));
+    HeaderOnlyMessage<0x9549> message(&header);
+    Log log = RecordBuilder().hex("AA 01 02 03").log(kEmptyHeader, 0);
+    const std::vector<std::string> once = {"beginMessage(CN CSD Sent Poll)", "addUInt(8,170,Header octet)",
+                                           "endMessage()"};
+    EXPECT_EQ(TestKit::callsInTurn(message, {log, log}, errors), (std::vector<std::vector<std::string>>{once, once}));
 }
 
 }  // namespace

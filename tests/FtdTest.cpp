@@ -318,18 +318,13 @@ TEST(FtdNetworkParameters, TextsAfterAReadFaultAreEmptyAndStillEndAtTheirLength)
 
 TEST(FtdNetworkParameters, AReportObjectDecodedTwiceShowsOnlyTheSecondRecord) {
     MsgNokiaFtdGsmNetworkParameters1Report report(nullptr);
-    LogDecoderState state;
-    auto run = [&](const std::string& hex) {
-        Log log = RecordBuilder().hex(hex).log(kEmptyHeader, 0x8340);
-        ErrorInfo errors;
-        DecodeData d(log, errors);
-        TextHierFormatData sink(Direction::Downlink);
-        DecodeTextData t(&sink, &errors);
-        report.decodeText(d, t, state);
-        return sink.getText();
-    };
-    run("02  13 05 05 02 61  13 04 05 02 62");
-    EXPECT_EQ(run("01  13 04 05 02 7A"), "FTD GSM Network Parameters\n  Number of parameters: 1\n  BTS status\n    Value: z\n");
+    ErrorInfo errors;
+    auto texts = TestKit::textsInTurn(report,
+                                      {RecordBuilder().hex("02  13 05 05 02 61  13 04 05 02 62").log(kEmptyHeader, 0x8340),
+                                       RecordBuilder().hex("01  13 04 05 02 7A").log(kEmptyHeader, 0x8340)},
+                                      errors);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "FTD GSM Network Parameters\n  Number of parameters: 1\n  BTS status\n    Value: z\n");
 }
 
 // ------------------------------------------------------- unhandled items

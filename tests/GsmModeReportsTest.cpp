@@ -233,27 +233,22 @@ TEST(ChannelConfigReport, SpecialValuesAndTheHiddenTrailingOctet) {
 
 // Two decodeText calls on one object over one record.
 template <class Msg>
-std::pair<std::string, std::string> writtenTwice(const RecordBuilder& record, MessageHeaderDecodeText* header) {
+std::vector<std::string> writtenTwice(const RecordBuilder& record, MessageHeaderDecodeText* header) {
     ErrorInfo errors;
     auto log = record.log(kEmptyHeader, Msg::kId);
-    DecodeData d(log, errors);
     Msg message(header);
-    TextHierFormatData first(Direction::Downlink), second(Direction::Downlink);
-    DecodeTextData t1(&first, &errors), t2(&second, &errors);
-    message.decodeText(d, t1, LogDecoderState());
-    message.decodeText(d, t2, LogDecoderState());
-    return {first.getText(), second.getText()};
+    return TestKit::textsInTurn(message, {log, log}, errors);
 }
 
 TEST(GsmModeReports, DecodingTwiceOnOneObjectWritesTheSameText) {
     TestHeader perTimeslot = traceCode(0x00030008);
     auto power = writtenTwice<MsgNokiaTxPowerLevelInformation>(RecordBuilder().hex("01 02 03 04 05 06 07 08"),
                                                                &perTimeslot);
-    EXPECT_EQ(power.first, power.second);
-    EXPECT_EQ(std::count(power.second.begin(), power.second.end(), '['), 8);
-    auto neighbours = writtenTwice<MsgNokiaServingNeighborInformation>(twoNeighbours().record(false), nullptr);
-    EXPECT_EQ(neighbours.first, kTwoNeighboursText);
-    EXPECT_EQ(neighbours.second, kTwoNeighboursText);
+    ASSERT_EQ(power.size(), 2u);
+    EXPECT_EQ(power[0], power[1]);
+    EXPECT_EQ(std::count(power[1].begin(), power[1].end(), '['), 8);
+    EXPECT_EQ(writtenTwice<MsgNokiaServingNeighborInformation>(twoNeighbours().record(false), nullptr),
+              (std::vector<std::string>{kTwoNeighboursText, kTwoNeighboursText}));
 }
 
 }  // namespace

@@ -227,6 +227,26 @@ std::string textOf(Msg& message, const Log& log, ErrorInfo& errors) {
     return formatter.getText();
 }
 
+// One message object written over each log in turn, each pass with a decode
+// context of its own: the text, or the sink calls, of every pass. What the
+// object keeps from one record must not show in the next.
+template <class Msg>
+std::vector<std::string> textsInTurn(Msg& message, const std::vector<Log>& logs, ErrorInfo& errors) {
+    std::vector<std::string> texts;
+    for (const Log& log : logs) texts.push_back(textOf(message, log, errors));
+    return texts;
+}
+template <class Msg>
+std::vector<std::vector<std::string>> callsInTurn(Msg& message, const std::vector<Log>& logs, ErrorInfo& errors) {
+    std::vector<std::vector<std::string>> calls;
+    for (const Log& log : logs) {
+        RecordingSink sink;
+        writeTo(message, log, sink, errors);
+        calls.push_back(sink.calls);
+    }
+    return calls;
+}
+
 // A new Msg with the header over the record (the empty header's kind and the
 // message's id).
 template <class Msg>

@@ -19,7 +19,6 @@ using TestKit::kEmptyHeader;
 
 namespace {
 
-
 // A header word (16 bits unless given), shown as one field, answering the
 // values it is given.
 TestHeader headerWord(std::initializer_list<std::pair<const long, unsigned>> values = {}, unsigned bits = 16) {

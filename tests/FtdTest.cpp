@@ -23,7 +23,6 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-
 // Runs the dispatch on a record with the given header object into any sink.
 void dispatch(unsigned messageId, const RecordBuilder& body, MessageHeaderDecodeText* header, TextSink& sink,
               ErrorInfo& errors) {

@@ -16,7 +16,6 @@ using TestKit::kEmptyHeader;
 
 namespace {
 
-
 // The sink calls of the body alone (between the title and endMessage).
 std::vector<std::string> bodyCalls(unsigned id, const RecordBuilder& body, ErrorInfo& errors) {
     Plugin plugin;

@@ -15,7 +15,6 @@ using TestKit::kEmptyHeader;
 
 namespace {
 
-
 std::string decodeText(unsigned id, const std::string& hex, ErrorInfo& errors) {
     Plugin plugin;
     return plugin.decode(RecordBuilder().hex(hex).log(kEmptyHeader, id), errors);

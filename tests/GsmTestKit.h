@@ -21,6 +21,7 @@ using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
 using TestKit::TestHeader;
 using TestKit::kEmptyHeader;
+using TestKit::callFor;
 using TestKit::calls;
 using TestKit::decodeWithPlugin;
 using TestKit::decodes;

@@ -124,6 +124,11 @@ private:
     }
 };
 
+// The first of the calls that shows `label` (addUInt, addInt, addText,
+// beginGroup, beginArray), or "" when none does: asserts on one field that
+// hold wherever the field stands.
+std::string callFor(const std::vector<std::string>& calls, const std::string& label);
+
 // The warnings and errors of a collector, as texts in order.
 std::vector<std::string> warnings(const ErrorInfo& e);
 std::vector<std::string> errors(const ErrorInfo& e);

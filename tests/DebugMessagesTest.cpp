@@ -238,7 +238,7 @@ TEST(CorruptDownlinkMessage, BodyIsASecondDownlinkHeaderInItsGroup) {
         EXPECT_FALSE(errors.isErrorOrWarning());
         RecordingSink sink;
         EXPECT_TRUE(plugin.record(body.log(kEmptyHeader, 0x83FB), sink, errors));
-        EXPECT_EQ(sink.calls[2], "beginGroup(Nokia Header,)");
+        EXPECT_EQ(TestKit::callFor(sink.calls, "Nokia Header"), "beginGroup(Nokia Header,)");
         EXPECT_EQ(sink.bitsShown(), c.bitsShown);
     }
 }

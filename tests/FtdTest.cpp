@@ -2,6 +2,7 @@
 // items, the choice of GSM parameter set and the report tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -152,7 +153,8 @@ TEST(FtdValues, EachTypeShowsItsValueWithItsWidths) {
     EXPECT_EQ(valueCalls<IeFtdSubBlockFailure>("08 00 01 02 02 00"),
               (Calls{"skipBits(8)", "addText(16,Sub block ID,258 (0102h))",
                      "addText(8,Failure reason,(2) FTD data not available)"}));
-    EXPECT_EQ(valueCalls<IeFtdSubBlockFailure>("08 00 01 02 07 00")[2], "addText(8,Failure reason,(7) Undefined)");
+    EXPECT_EQ(TestKit::callFor(valueCalls<IeFtdSubBlockFailure>("08 00 01 02 07 00"), "Failure reason"),
+              "addText(8,Failure reason,(7) Undefined)");
 }
 
 TEST(FtdValues, LogValuesShowDecibelsOrInvalid) {
@@ -200,11 +202,11 @@ TEST(FtdValues, TextWithCountZeroReadsAtMostTheDataAndShows255Octets) {
     for (int i = 0; i < 300; ++i) hex += " 41";
     ErrorInfo errors;
     Calls calls = valueCalls<IeFtdText>(hex, errors);
-    EXPECT_EQ(calls[3], "beginGroup(Value," + std::string(255, 'A') + ")");
+    EXPECT_EQ(TestKit::callFor(calls, "Value"), "beginGroup(Value," + std::string(255, 'A') + ")");
     EXPECT_FALSE(errors.isError());
 
     ErrorInfo shortErrors;
-    EXPECT_EQ(valueCalls<IeFtdText>("07 00 41 42", shortErrors)[3], "beginGroup(Value,AB)");
+    EXPECT_EQ(TestKit::callFor(valueCalls<IeFtdText>("07 00 41 42", shortErrors), "Value"), "beginGroup(Value,AB)");
     EXPECT_TRUE(shortErrors.isError());  // the read past the end stops it
 }
 
@@ -235,7 +237,7 @@ TEST(FtdValues, WrongLengthWarnsAndTheLengthStillMovesThePosition) {
         unsigned pos = 0;
         Calls calls = c.run(c.hex, errors, &pos);
         EXPECT_EQ(TestKit::warnings(errors), (std::vector<std::string>{rangeFault(c.length, c.required, 0)})) << c.name;
-        EXPECT_EQ(calls[1], c.shown) << c.name;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), c.shown), 1) << c.name;
         EXPECT_EQ(pos, c.posAfter) << c.name;
         EXPECT_EQ(errors.isError(), c.readFault) << c.name;
     }

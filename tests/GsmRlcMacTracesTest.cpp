@@ -96,7 +96,7 @@ TEST(GsmRlcMacTraces, TimerExpiryNamesTheTimerByTheTableOfItsLayer) {
         {0x950E, "FF FF", "GSM RLC Timer Expiry\n  Timer: (65535) Reserved\n"},
     };
     TestKit::expectTexts(cases);
-    EXPECT_EQ(sinkCalls(0x950F, "0C 46")[2], "addText(16,Timer,(3142) T3142)");
+    EXPECT_EQ(TestKit::callFor(sinkCalls(0x950F, "0C 46"), "Timer"), "addText(16,Timer,(3142) T3142)");
 }
 
 TEST(GsmRlcMacTraces, PcaBurstChoosesTheBranchAndCombinesTheMessageType) {
@@ -162,10 +162,10 @@ TEST(GsmRlcMacTraces, TimeslotConfigShowsTfiAndTheAllocationGroup) {
     for (const auto& c : tfis) {
         std::vector<std::string> calls = sinkCalls(0x950A, std::string("03 01 ") + c.tfi + " 00 02 00 07");
         ASSERT_EQ(calls.size(), 12u);
-        EXPECT_EQ(calls[4], c.call);
-        EXPECT_EQ(calls[5], "beginGroup(TimeslotAllocation,)");
-        EXPECT_EQ(calls[8], "addText(8,MAC Mode,(2) MAC mode exclusive allocation)");
-        EXPECT_EQ(calls[10], "addText(8,USF Granularity,(7) Reserved)");
+        EXPECT_EQ(TestKit::callFor(calls, "TFI"), c.call);
+        EXPECT_EQ(TestKit::callFor(calls, "TimeslotAllocation"), "beginGroup(TimeslotAllocation,)");
+        EXPECT_EQ(TestKit::callFor(calls, "MAC Mode"), "addText(8,MAC Mode,(2) MAC mode exclusive allocation)");
+        EXPECT_EQ(TestKit::callFor(calls, "USF Granularity"), "addText(8,USF Granularity,(7) Reserved)");
     }
 }
 

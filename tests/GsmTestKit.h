@@ -23,6 +23,7 @@ using TestKit::TestHeader;
 using TestKit::kEmptyHeader;
 using TestKit::callFor;
 using TestKit::calls;
+using TestKit::callsFrom;
 using TestKit::decodeWithPlugin;
 using TestKit::decodes;
 using TestKit::ieCalls;

@@ -139,7 +139,8 @@ TEST(HexDataString, StopsAt256OctetsWithA254CharacterPreview) {
     hex.decodeText(w.t);
     EXPECT_EQ(w.sink.calls.front(), "beginArray(Data string (hex)," + std::string(254, 'A') + ")");
     EXPECT_EQ(w.sink.calls.size(), 1 + 256 * 3 + 1u);
-    EXPECT_EQ(w.sink.calls[w.sink.calls.size() - 4], "beginArrayItem(255,41 (A))");
+    EXPECT_EQ(TestKit::callsFrom(w.sink.calls, "beginArrayItem(255,41 (A))"),
+              (std::vector<std::string>{"beginArrayItem(255,41 (A))", "skipBits(8)", "endArrayItem(255)", "endArray()"}));
 }
 
 TEST(HexDataString, NothingReadForLengthZeroOrAfterAnError) {

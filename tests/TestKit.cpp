@@ -1,5 +1,6 @@
 #include "TestKit.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace TestKit {
@@ -38,6 +39,10 @@ std::string callFor(const std::vector<std::string>& calls, const std::string& la
     for (const std::string& call : calls)
         if (showsLabel(call, label)) return call;
     return "";
+}
+
+std::vector<std::string> callsFrom(const std::vector<std::string>& calls, const std::string& first) {
+    return std::vector<std::string>(std::find(calls.begin(), calls.end(), first), calls.end());
 }
 
 static std::vector<std::string> entries(const ErrorInfo& e, bool wantErrors) {

@@ -129,6 +129,10 @@ private:
 // hold wherever the field stands.
 std::string callFor(const std::vector<std::string>& calls, const std::string& label);
 
+// The calls from the first one equal to `first` to the end; none when no
+// call is: the end of a list compared whole, wherever it starts.
+std::vector<std::string> callsFrom(const std::vector<std::string>& calls, const std::string& first);
+
 // The warnings and errors of a collector, as texts in order.
 std::vector<std::string> warnings(const ErrorInfo& e);
 std::vector<std::string> errors(const ErrorInfo& e);

@@ -11,7 +11,7 @@
 
 #include "headers/HeaderIeId.h"
 #include "ie/IeSupport.h"
-#include "l3/L3.h"
+#include "platform/l3/L3.h"
 
 namespace Morvik {
 namespace Zibrel {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "TestKit.h"
-#include "catalogue/Catalogue.h"
+#include "plugin/catalogue/Catalogue.h"
 #include "messages/FieldsMessage.h"
 #include "plugin/Dispatch.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "TestKit.h"
-#include "l3/L3.h"
+#include "platform/l3/L3.h"
 
 using namespace Morvik::Zibrel::Runtime;
 using Morvik::Decoder::FrameWork::DecoderMap;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Checks that no source folder includes a folder that includes it back: reads
-# the #include "folder/..." lines of every .h and .cpp file, prints the
+# the #include "folder/.../file" lines of every .h and .cpp file, prints the
 # folders in dependency order (each after the folders it includes) and fails
-# on a cycle. A file under tests/ counts as tests/.
+# on a cycle. A subfolder (plugin/catalogue, platform/l3) counts as a folder of
+# its own; a file anywhere under tests/ counts as tests/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 edges=$(git ls-files '*.h' '*.cpp' | while read -r file; do
-  from=${file%%/*}
-  sed -n 's#^\#include "\([A-Za-z0-9_]*\)/.*"#\1#p' "$file" | while read -r to; do
+  from=$(dirname "$file")
+  case $from in tests/*) from=tests ;; esac
+  sed -n 's#^\#include "\([A-Za-z0-9_/]*\)/[^/]*"#\1#p' "$file" | while read -r to; do
     [ -d "$to" ] && [ "$to" != "$from" ] && echo "$to $from"
   done
 done | sort -u)

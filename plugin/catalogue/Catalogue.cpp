@@ -1,6 +1,6 @@
 // The plug-in's static message catalogue. The names here are also the titles
 // the message classes write, so they have one source.
-#include "catalogue/Catalogue.h"
+#include "plugin/catalogue/Catalogue.h"
 
 namespace Morvik {
 namespace Decoder {

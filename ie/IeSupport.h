@@ -1,5 +1,5 @@
-// Shared helpers of the generated decoders (trace headers, information
-// elements, messages): reads in either octet order and checked reads,
+// The hand-written helpers that the trace headers, information elements and
+// messages are written with: reads in either octet order and checked reads,
 // bit-limit guards, repeated members and their loops, heap members, presence
 // flags, field rows, and the text writers for value texts,
 // enumerations, special values, groups and arrays.
@@ -65,6 +65,18 @@ inline int readSignedChecked(DecodeData& d, unsigned bits, const char* field, in
     if (value < min || value > max) d.reportSignedRangeFault(field, value, min, max, d.getPos() - bits, d.getPos());
     return value;
 }
+
+// The bits of a length given in octets, for a bit limit. The product is
+// taken in 64 bits and kept at the largest unsigned value, so a large length
+// never wraps to a small limit; the limit cuts it to the bits left anyway.
+inline unsigned octetBits(std::uint32_t octets) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(octets) * 8u;
+    return bits > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<unsigned>(bits);
+}
+
+// A count less the `taken` units that come before what it counts; a count
+// smaller than that bounds nothing and gives the largest unsigned value.
+inline unsigned countLess(unsigned count, unsigned taken) { return count >= taken ? count - taken : 0xFFFFFFFFu; }
 
 // Bounds the reads of one member to nbits; the limit is always removed, and
 // the position then moves to it.
@@ -333,10 +345,17 @@ private:
 
 // ------------------------------------------------------- members in text
 
+// A scalar IE type is one with a member named valueText. It is found by its
+// name alone, so that a valueText of any other signature than
+//   const char* valueText(char* buf, int size) const
+// fails to compile instead of being passed over.
 template <class T, class = void>
 struct IsScalarIe : std::false_type {};
 template <class T>
-struct IsScalarIe<T, decltype(void(std::declval<const T&>().valueText(nullptr, 0)))> : std::true_type {};
+struct IsScalarIe<T, std::void_t<decltype(&T::valueText)>> : std::true_type {
+    static_assert(std::is_same<decltype(&T::valueText), const char* (T::*)(char*, int) const>::value,
+                  "a scalar IE's valueText is const char* valueText(char* buf, int size) const");
+};
 
 // An IE member inside a group: a scalar shows its value text as the group's
 // value, any other member an empty one.

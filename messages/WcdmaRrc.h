@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "messages/FieldsMessage.h"
-#include "platform/L3.h"
+#include "platform/l3/L3.h"
 
 namespace Morvik {
 namespace Zibrel {

@@ -51,6 +51,7 @@ public:
 
 private:
     const char* label_;
+    enum : unsigned { kList };
     ChoiceFlags<1> present_;
     std::unique_ptr<IeFtdUnhandledList> list_;
 };

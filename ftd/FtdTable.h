@@ -87,11 +87,18 @@ public:
     void decodeText(DecodeTextData& t) const;
 
 private:
+    struct Slot {
+        bool present = false;
+        std::unique_ptr<FtdValue> value;
+    };
+
     bool fillNext(DecodeData& d);
+    // The first free slot that takes the id, or size() when none does.
+    std::size_t freeSlotFor(unsigned id) const;
 
     const FtdParameterTable& table_;
-    std::vector<std::uint8_t> present_;
-    std::vector<std::unique_ptr<FtdValue>> values_;
+    std::vector<Slot> slots_;
+    std::size_t dataFailFilled_ = 0;
 };
 
 }  // namespace GeneratedCode

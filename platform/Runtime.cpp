@@ -35,13 +35,17 @@ bool BitData::fits(const BitPos& pos, unsigned nbits) const {
     return static_cast<std::uint64_t>(pos.getPos()) + nbits <= effectiveEnd();
 }
 
+// The octets that hold the field are read whole (at most five for 32 bits
+// at any offset) and the field's bits shifted out of them. Callers have made
+// sure that the field ends before the payload does.
 unsigned BitData::peek(unsigned pos, unsigned nbits) const {
-    std::uint64_t value = 0;
-    for (unsigned i = 0; i < nbits; ++i) {
-        unsigned bit = pos + i;
-        value = (value << 1) | ((data_[bit / 8] >> (7 - bit % 8)) & 1u);
-    }
-    return static_cast<unsigned>(value);
+    if (nbits == 0) return 0;
+    const std::uint8_t* octet = data_ + pos / 8;
+    const unsigned span = (pos % 8 + nbits + 7) / 8;
+    std::uint64_t window = 0;
+    for (unsigned i = 0; i < span; ++i) window = (window << 8) | octet[i];
+    window >>= span * 8 - pos % 8 - nbits;
+    return static_cast<unsigned>(window & ((std::uint64_t{1} << nbits) - 1));
 }
 
 unsigned BitData::read(BitPos& pos, unsigned nbits, ErrorInfo& err) const {

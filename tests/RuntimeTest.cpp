@@ -66,6 +66,42 @@ TEST(BitReader, TryBitsMovesOnlyOnAMatchAndNeverFlags) {
     EXPECT_FALSE(r.errors.isErrorOrWarning());
 }
 
+// The reader takes whole octets and shifts; this reads the same field one bit
+// at a time.
+unsigned bitByBit(const std::vector<std::uint8_t>& payload, unsigned pos, unsigned nbits) {
+    unsigned value = 0;
+    for (unsigned bit = pos; bit < pos + nbits; ++bit) value = (value << 1) | ((payload[bit / 8] >> (7 - bit % 8)) & 1u);
+    return value;
+}
+
+TEST(BitReader, EveryWidthAtEveryOffsetReadsAsBitByBitUpToTheEnd) {
+    // Ones and zeros in runs of every length, so that each field differs.
+    const RecordBuilder record = RecordBuilder().hex("A5 0F F0 81 7E C3 3C FF 00 96");
+    const std::vector<std::uint8_t> payload = record.payload();
+    const unsigned size = static_cast<unsigned>(payload.size() * 8);
+    for (unsigned end : {size, size - 3, 17u}) {  // the payload's end, or a limit before it
+        for (unsigned pos = 0; pos <= end; ++pos) {
+            for (unsigned nbits = 1; nbits <= 32; ++nbits) {
+                Reader r(record);
+                r.data.pushIeLimit(end);
+                r.data.setPos(pos);
+                const bool fits = pos + nbits <= end;
+                const unsigned expected = fits ? bitByBit(payload, pos, nbits) : 0;
+                EXPECT_EQ(r.data.decodeUnsignedBits(nbits), expected) << pos << "+" << nbits << " end " << end;
+                EXPECT_EQ(r.errors.isError(), !fits) << pos << "+" << nbits << " end " << end;
+                EXPECT_EQ(r.data.getPos(), pos + nbits);
+                r.data.setPos(pos);
+                EXPECT_EQ(r.data.tryBits(nbits, expected), fits) << pos << "+" << nbits << " end " << end;
+                EXPECT_EQ(r.data.getPos(), fits ? pos + nbits : pos);
+                r.data.setPos(pos);
+                if (fits) {
+                    EXPECT_FALSE(r.data.tryBits(nbits, expected ^ 1u));
+                }
+            }
+        }
+    }
+}
+
 TEST(BitReader, JumpsNeverFlagAndRefuseToGoBelowZero) {
     Reader r(RecordBuilder().u8(0));
     EXPECT_TRUE(r.data.jumpBits(100));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "decode/DecodeData.h"
+#include "ie/FormatText.h"
 #include "valuenames/ValueNames.h"
 
 namespace Morvik {
@@ -173,15 +174,14 @@ private:
 
 // ------------------------------------------------------------ value texts
 
-// A cleared 256-octet buffer with truncating formatted output.
+// A 256-octet buffer, empty at first, with truncating formatted output.
 class ValueText {
 public:
-    ValueText() { std::memset(buf_, 0, sizeof buf_); }
+    ValueText() { buf_[0] = 0; }
     const char* format(const char* fmt, ...) MORVIK_PRINTF(2, 3) {
-        std::memset(buf_, 0, sizeof buf_);
         va_list args;
         va_start(args, fmt);
-        std::vsnprintf(buf_, sizeof buf_, fmt, args);
+        formatText(buf_, sizeof buf_, fmt, args);
         va_end(args);
         return buf_;
     }
@@ -200,7 +200,7 @@ inline const char* formatInto(char* buf, int size, const char* fmt, ...) {
     if (buf && size > 0) {
         va_list args;
         va_start(args, fmt);
-        std::vsnprintf(buf, static_cast<std::size_t>(size), fmt, args);
+        formatText(buf, static_cast<std::size_t>(size), fmt, args);
         va_end(args);
     }
     return buf;
@@ -234,7 +234,7 @@ inline void showFormat(DecodeTextData& t, int bits, const char* label, const cha
     ValueText buf;
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(buf.data(), ValueText::size, fmt, args);
+    formatText(buf.data(), ValueText::size, fmt, args);
     va_end(args);
     t.addText(bits, label, buf.c_str());
 }
@@ -252,8 +252,7 @@ const char* specialValueText(ValueText& buf, int value, const SpecialValue (&spe
     const char* format = normalFormat;
     for (const SpecialValue& special : specials)
         if (special.value == value) format = special.format;
-    std::snprintf(buf.data(), ValueText::size, format, value);
-    return buf.c_str();
+    return formatInto(buf.data(), ValueText::size, format, value);
 }
 
 template <std::size_t N>

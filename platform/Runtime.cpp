@@ -1,5 +1,8 @@
 #include "platform/Runtime.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
 
 namespace Morvik {
@@ -163,14 +166,66 @@ TextSink::~TextSink() = default;
 TextHierFormatData::TextHierFormatData(Direction direction) : direction_(direction) {}
 TextHierFormatData::~TextHierFormatData() = default;
 
-void TextHierFormatData::line(const std::string& name, const char* value) {
-    text_.append(2 * depth_, ' ');
-    text_ += name;
-    if (value && *value) {
-        text_ += ": ";
-        text_ += value;
+std::string TextHierFormatData::getText() const& {
+    std::string text;
+    for (const std::string& part : fullParts_) text += part;
+    return text += text_;
+}
+
+std::string TextHierFormatData::getText() && {
+    if (fullParts_.empty()) return std::move(text_);
+    std::size_t size = text_.size();
+    for (const std::string& part : fullParts_) size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string& part : fullParts_) {
+        text += part;
+        std::string().swap(part);
     }
-    text_ += '\n';
+    return text += text_;
+}
+
+void TextHierFormatData::append(const char* text, std::size_t n) {
+    while (text_.size() + n > text_.capacity()) {
+        if (text_.capacity() < kFirstCapacity) {
+            text_.reserve(kFirstCapacity);
+        } else if (text_.capacity() < kPart) {
+            text_.reserve(std::min(2 * text_.capacity(), kPart));
+        } else {
+            // Fill this part up, then go on in a new one.
+            const std::size_t room = text_.capacity() - text_.size();
+            text_.append(text, room);
+            text += room;
+            n -= room;
+            fullParts_.push_back(std::move(text_));
+            text_ = std::string();
+            text_.reserve(kPart);
+        }
+    }
+    text_.append(text, n);
+}
+
+void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value, bool separator) {
+    static const char spaces[] = "                                ";
+    for (std::size_t indent = 2 * std::size_t{depth_}; indent > 0;) {
+        const std::size_t n = std::min(indent, sizeof spaces - 1);
+        append(spaces, n);
+        indent -= n;
+    }
+    append(name, nameLength);
+    if (separator || (value && *value)) append(": ", 2);
+    if (value) append(value, std::strlen(value));
+    append("\n", 1);
+}
+
+void TextHierFormatData::line(const char* name, const char* value, bool separator) {
+    line(name ? name : "", name ? std::strlen(name) : 0, value, separator);
+}
+
+void TextHierFormatData::numberLine(const char* name, long long value) {
+    char digits[24];
+    *std::to_chars(digits, digits + sizeof digits - 1, value).ptr = 0;
+    line(name, digits);
 }
 
 void TextHierFormatData::open() { ++depth_; }
@@ -178,25 +233,22 @@ void TextHierFormatData::close() {
     if (depth_ > 0) --depth_;
 }
 
-static std::string safe(const char* s) { return s ? s : ""; }
-
 int TextHierFormatData::prepare() { return 0; }
 int TextHierFormatData::addUInt(int, unsigned value, const char* name) {
-    line(safe(name), std::to_string(value).c_str());
+    numberLine(name, value);
     return 0;
 }
 int TextHierFormatData::addInt(int, int value, const char* name) {
-    line(safe(name), std::to_string(value).c_str());
+    numberLine(name, value);
     return 0;
 }
 int TextHierFormatData::addText(int, const char* name, const char* valueText) {
     // A field always shows its separator, even with an empty value text.
-    text_.append(2 * depth_, ' ');
-    text_ += safe(name) + ": " + safe(valueText) + '\n';
+    line(name, valueText, true);
     return 0;
 }
 int TextHierFormatData::beginMessage(const char* title) {
-    line(safe(title), nullptr);
+    line(title, nullptr);
     open();
     return 0;
 }
@@ -205,7 +257,7 @@ int TextHierFormatData::endMessage() {
     return 0;
 }
 int TextHierFormatData::beginGroup(const char* name, const char* valueText) {
-    line(safe(name), valueText);
+    line(name, valueText);
     open();
     return 0;
 }
@@ -214,7 +266,7 @@ int TextHierFormatData::endGroup() {
     return 0;
 }
 int TextHierFormatData::beginArray(const char* name, const char* valueText) {
-    line(safe(name), valueText);
+    line(name, valueText);
     open();
     return 0;
 }
@@ -223,7 +275,10 @@ int TextHierFormatData::endArray() {
     return 0;
 }
 int TextHierFormatData::beginArrayItem(int index, const char* valueText) {
-    line("[" + std::to_string(index) + "]", valueText);
+    char item[24] = "[";
+    char* end = std::to_chars(item + 1, item + sizeof item - 2, index).ptr;
+    *end++ = ']';
+    line(item, static_cast<std::size_t>(end - item), valueText);
     open();
     return 0;
 }

@@ -5,6 +5,7 @@
 // noted beside it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -217,11 +218,20 @@ public:
 // "name: value", or "name" alone for a group or array with an empty value
 // text; items as "[index]: value" or "[index]". prepare, skipBits and the end
 // calls write no line. Unbalanced calls are tolerated.
+//
+// Lines are appended in place. A text that outgrows kPart goes on in new
+// parts of that size instead of moving into ever larger buffers, so that a
+// large text needs little more than itself, and once more when it is put
+// together; getText of a formatter no longer needed hands its text over.
 class TextHierFormatData : public TextSink {
 public:
+    static constexpr std::size_t kFirstCapacity = 1024;
+    static constexpr std::size_t kPart = std::size_t{1} << 20;
+
     explicit TextHierFormatData(Direction direction);
     ~TextHierFormatData() override;
-    std::string getText() const { return text_; }
+    std::string getText() const&;
+    std::string getText() &&;
 
     int prepare() override;
     int addUInt(int bits, unsigned value, const char* name) override;
@@ -238,11 +248,17 @@ public:
     int skipBits(int bits) override;
 
 private:
-    void line(const std::string& name, const char* value);
+    void append(const char* text, std::size_t n);
+    // Indent, name, then ": " and the value when there is a value text or
+    // `separator` asks for it.
+    void line(const char* name, std::size_t nameLength, const char* value, bool separator = false);
+    void line(const char* name, const char* value, bool separator = false);
+    void numberLine(const char* name, long long value);
     void open();
     void close();
 
     Direction direction_;
+    std::vector<std::string> fullParts_;  // the text before text_, when it outgrew kPart
     std::string text_;
     unsigned depth_ = 0;
 };

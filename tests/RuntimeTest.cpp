@@ -189,6 +189,33 @@ TEST(TextFormatter, WritesOneIndentedLinePerNode) {
               "    [1]: AB\n");
 }
 
+TEST(TextFormatter, ATextLongerThanAPartComesOutWhole) {
+    // Lines of every length from 1 to 300 characters at depths 1 to 4, in
+    // rounds until the text spans several parts; lines straddle their ends.
+    TextHierFormatData f(Direction::Uplink);
+    std::string expected;
+    f.beginMessage("T");
+    expected += "T\n";
+    unsigned depth = 1;
+    for (std::size_t round = 0; expected.size() < 3 * TextHierFormatData::kPart + 12345; ++round) {
+        for (std::size_t n = 1; n <= 300; ++n) {
+            const std::string name(n, static_cast<char>('a' + (n + round) % 26));
+            const std::string indent(2 * depth, ' ');
+            f.addUInt(8, static_cast<unsigned>(n), name.c_str());
+            expected += indent + name + ": " + std::to_string(n) + "\n";
+            f.addText(8, name.c_str(), "");
+            expected += indent + name + ": \n";
+            f.beginArrayItem(static_cast<int>(round), name.c_str());
+            expected += indent + "[" + std::to_string(round) + "]: " + name + "\n";
+            ++depth;
+            for (; n % 4 == 0 && depth > 1; --depth) f.endArrayItem(0);
+        }
+    }
+    const std::string copy = f.getText();
+    EXPECT_TRUE(copy == expected);  // not printed when they differ: several megabytes
+    EXPECT_TRUE(std::move(f).getText() == expected);
+}
+
 TEST(Catalogue, KeepsInsertionOrderAndFallsBackToIdZero) {
     StaticMessageInfoManager m;
     m.addStaticMessageInfo(StaticMessageInfo(0, "Unknown Message", "Error"));

@@ -42,6 +42,10 @@ char* digitsOf(unsigned value, unsigned base, char* end) {
     return end;
 }
 
+unsigned magnitudeOf(int value) {
+    return value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+}
+
 // %[flags 0 -][width or *](d u X c s) and %%; false, with nothing promised
 // about the buffer, on any other conversion.
 bool formatDirect(Out& out, const char* fmt, va_list args) {
@@ -76,9 +80,8 @@ bool formatDirect(Out& out, const char* fmt, va_list args) {
         switch (*p) {
         case 'd': {
             const int value = va_arg(args, int);
-            const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
             if (value < 0) sign = "-";
-            text = digitsOf(magnitude, 10, digitsEnd);
+            text = digitsOf(magnitudeOf(value), 10, digitsEnd);
             break;
         }
         case 'u':
@@ -117,7 +120,25 @@ bool formatDirect(Out& out, const char* fmt, va_list args) {
     return true;
 }
 
+// The decimal digits of value, a sign first when it is negative.
+void putDecimal(Out& out, int value) {
+    char digits[16];
+    char* const end = digits + sizeof digits;
+    if (value < 0) out.put('-');
+    const char* start = digitsOf(magnitudeOf(value), 10, end);
+    out.put(start, static_cast<std::size_t>(end - start));
+}
+
 }  // namespace
+
+void formatEnumText(char* buf, std::size_t size, int value, const char* name) {
+    Out out(buf, size);
+    out.put('(');
+    putDecimal(out, value);
+    out.put(") ", 2);
+    out.put(name, std::strlen(name));
+    out.end();
+}
 
 void formatText(char* buf, std::size_t size, const char* fmt, va_list args) {
     va_list again;

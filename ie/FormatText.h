@@ -14,6 +14,9 @@ namespace GeneratedCode {
 
 void formatText(char* buf, std::size_t size, const char* fmt, va_list args);
 
+// "(%d) %s" of value and name, as formatText would write it.
+void formatEnumText(char* buf, std::size_t size, int value, const char* name);
+
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik

@@ -219,7 +219,8 @@ inline bool appendPiece(ValueText& text, const char* piece) {
 
 // "(%d) %s": the raw value (as a signed int) and its name from the table.
 inline const char* enumText(ValueText& buf, std::uint32_t value, ValueNameFn table) {
-    return buf.format("(%d) %s", static_cast<int>(value), table(value));
+    formatEnumText(buf.data(), ValueText::size, static_cast<int>(value), table(value));
+    return buf.c_str();
 }
 
 // An enumerated field: addText(bits, label, "(%d) %s").

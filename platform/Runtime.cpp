@@ -29,29 +29,7 @@ BitData::BitData(const Log& log)
     : data_(log.payload().data()), sizeBits_(static_cast<std::uint64_t>(log.payload().size()) * 8) {}
 BitData::~BitData() = default;
 
-std::uint64_t BitData::effectiveEnd() const {
-    if (limits_.empty() || limits_.back() > sizeBits_) return sizeBits_;
-    return limits_.back();
-}
-
-bool BitData::fits(const BitPos& pos, unsigned nbits) const {
-    return static_cast<std::uint64_t>(pos.getPos()) + nbits <= effectiveEnd();
-}
-
-// The octets that hold the field are read whole (at most five for 32 bits
-// at any offset) and the field's bits shifted out of them. Callers have made
-// sure that the field ends before the payload does.
-unsigned BitData::peek(unsigned pos, unsigned nbits) const {
-    if (nbits == 0) return 0;
-    const std::uint8_t* octet = data_ + pos / 8;
-    const unsigned span = (pos % 8 + nbits + 7) / 8;
-    std::uint64_t window = 0;
-    for (unsigned i = 0; i < span; ++i) window = (window << 8) | octet[i];
-    window >>= span * 8 - pos % 8 - nbits;
-    return static_cast<unsigned>(window & ((std::uint64_t{1} << nbits) - 1));
-}
-
-unsigned BitData::read(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
+unsigned BitData::readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
     if (nbits > 32) nbits = 32;
     unsigned value = 0;
     if (fits(pos, nbits)) {
@@ -75,10 +53,6 @@ static unsigned swapOctets(unsigned value, unsigned nbits) {
     unsigned out = 0;
     for (unsigned i = 0; i < nbits / 8; ++i) out = (out << 8) | ((value >> (8 * i)) & 0xFFu);
     return out;
-}
-
-unsigned BitData::decodeUnsignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
-    return read(pos, nbits, err);
 }
 
 int BitData::decodeSignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
@@ -185,37 +159,35 @@ std::string TextHierFormatData::getText() && {
     return text += text_;
 }
 
-void TextHierFormatData::append(const char* text, std::size_t n) {
-    while (text_.size() + n > text_.capacity()) {
-        if (text_.capacity() < kFirstCapacity) {
-            text_.reserve(kFirstCapacity);
-        } else if (text_.capacity() < kPart) {
-            text_.reserve(std::min(2 * text_.capacity(), kPart));
-        } else {
-            // Fill this part up, then go on in a new one.
-            const std::size_t room = text_.capacity() - text_.size();
-            text_.append(text, room);
-            text += room;
-            n -= room;
+char* TextHierFormatData::room(std::size_t n) {
+    if (text_.size() + n > text_.capacity()) {
+        if (text_.capacity() >= kPart) {
             fullParts_.push_back(std::move(text_));
             text_ = std::string();
-            text_.reserve(kPart);
+            text_.reserve(std::max(kPart, n));
+        } else {
+            text_.reserve(std::max({kFirstCapacity, std::min(2 * text_.capacity(), kPart), text_.size() + n}));
         }
     }
-    text_.append(text, n);
+    text_.resize(text_.size() + n);
+    return &text_[text_.size() - n];
 }
 
 void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value, bool separator) {
-    static const char spaces[] = "                                ";
-    for (std::size_t indent = 2 * std::size_t{depth_}; indent > 0;) {
-        const std::size_t n = std::min(indent, sizeof spaces - 1);
-        append(spaces, n);
-        indent -= n;
+    const std::size_t indent = 2 * std::size_t{depth_};
+    const std::size_t valueLength = value ? std::strlen(value) : 0;
+    separator = separator || valueLength > 0;
+    char* out = room(indent + nameLength + (separator ? 2 : 0) + valueLength + 1);
+    std::memset(out, ' ', indent);
+    out += indent;
+    std::memcpy(out, name, nameLength);
+    out += nameLength;
+    if (separator) {
+        *out++ = ':';
+        *out++ = ' ';
     }
-    append(name, nameLength);
-    if (separator || (value && *value)) append(": ", 2);
-    if (value) append(value, std::strlen(value));
-    append("\n", 1);
+    if (valueLength) std::memcpy(out, value, valueLength);
+    out[valueLength] = '\n';
 }
 
 void TextHierFormatData::line(const char* name, const char* value, bool separator) {

@@ -90,7 +90,7 @@ public:
     explicit BitData(const Log& log);
     ~BitData();
 
-    unsigned decodeUnsignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
+    unsigned decodeUnsignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const { return read(pos, nbits, err); }
     int decodeSignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
     // 16- or 32-bit fields whose octets come least significant first.
     unsigned decodeUnsignedBitsLittleEndian(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
@@ -106,10 +106,33 @@ public:
     unsigned popBitLimit() const;
 
 private:
-    std::uint64_t effectiveEnd() const;
-    bool fits(const BitPos& pos, unsigned nbits) const;
-    unsigned peek(unsigned pos, unsigned nbits) const;
-    unsigned read(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
+    std::uint64_t effectiveEnd() const {
+        if (limits_.empty() || limits_.back() > sizeBits_) return sizeBits_;
+        return limits_.back();
+    }
+    bool fits(const BitPos& pos, unsigned nbits) const {
+        return static_cast<std::uint64_t>(pos.getPos()) + nbits <= effectiveEnd();
+    }
+    // The octets that hold the field are read whole (at most five for 32 bits
+    // at any offset) and the field's bits shifted out of them. Callers have
+    // made sure that the field ends before the payload does.
+    unsigned peek(unsigned pos, unsigned nbits) const {
+        if (nbits == 0) return 0;
+        const std::uint8_t* octet = data_ + pos / 8;
+        const unsigned span = (pos % 8 + nbits + 7) / 8;
+        std::uint64_t window = 0;
+        for (unsigned i = 0; i < span; ++i) window = (window << 8) | octet[i];
+        window >>= span * 8 - pos % 8 - nbits;
+        return static_cast<unsigned>(window & ((std::uint64_t{1} << nbits) - 1));
+    }
+    unsigned read(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
+        if (nbits == 0 || nbits > 32 || !fits(pos, nbits)) return readOther(pos, nbits, err);
+        unsigned value = peek(pos.getPos(), nbits);
+        pos.setPos(pos.getPos() + nbits);
+        return value;
+    }
+    // A read of no bits, of more than 32 or one that does not fit.
+    unsigned readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
 
     const std::uint8_t* data_;
     std::uint64_t sizeBits_;
@@ -219,10 +242,11 @@ public:
 // text; items as "[index]: value" or "[index]". prepare, skipBits and the end
 // calls write no line. Unbalanced calls are tolerated.
 //
-// Lines are appended in place. A text that outgrows kPart goes on in new
-// parts of that size instead of moving into ever larger buffers, so that a
-// large text needs little more than itself, and once more when it is put
-// together; getText of a formatter no longer needed hands its text over.
+// Lines are written in place at the text's end. A text that outgrows kPart
+// goes on in new parts of about that size instead of moving into ever larger
+// buffers, so that a large text needs little more than itself, and once more
+// when it is put together; getText of a formatter no longer needed hands its
+// text over.
 class TextHierFormatData : public TextSink {
 public:
     static constexpr std::size_t kFirstCapacity = 1024;
@@ -248,7 +272,8 @@ public:
     int skipBits(int bits) override;
 
 private:
-    void append(const char* text, std::size_t n);
+    // n characters more at the text's end, to be written by the caller.
+    char* room(std::size_t n);
     // Indent, name, then ": " and the value when there is a value text or
     // `separator` asks for it.
     void line(const char* name, std::size_t nameLength, const char* value, bool separator = false);

@@ -55,6 +55,19 @@ TEST(FormatText, IntegerCharacterAndStringConversionsWriteAsVsnprintf) {
     EXPECT_AS_VSNPRINTF(256, "no conversion");
 }
 
+TEST(FormatText, EnumerationTextsWriteAsVsnprintf) {
+    for (std::size_t size : {0u, 1u, 3u, 6u, 256u}) {
+        for (int v : {0, 5, -5, 1234567, -2147483647 - 1}) {
+            for (const char* name : {"", "Name", "ERROR Unknown enum"}) {
+                char own[300] = "xxxx", reference[300] = "xxxx";
+                Morvik::Zibrel::GeneratedCode::formatEnumText(own, size, v, name);
+                std::snprintf(reference, size, "(%d) %s", v, name);
+                EXPECT_STREQ(own, reference) << size << " " << v << " " << name;
+            }
+        }
+    }
+}
+
 TEST(FormatText, TextsAreCutAsVsnprintfCutsThem) {
     const std::string long255(300, 'n');
     for (std::size_t size : {0u, 1u, 2u, 5u, 9u, 256u}) {

@@ -30,20 +30,26 @@ FtdParameterSlot FtdParameterTable::at(std::size_t i) const {
     return i < namedCount ? named[i] : DataFailSlot;
 }
 
-FtdSlots::FtdSlots(const FtdParameterTable& table) : table_(table), slots_(table.size()) {}
+FtdSlots::FtdSlots(const FtdParameterTable& table) : table_(table) {}
 
 FtdSlots::~FtdSlots() = default;
 
 void FtdSlots::clear() {
-    for (Slot& slot : slots_) slot.present = false;
+    filled_.clear();
     dataFailFilled_ = 0;
+}
+
+bool FtdSlots::isFilled(std::size_t slot) const {
+    auto it = std::lower_bound(filled_.begin(), filled_.end(), slot,
+                               [](const Filled& f, std::size_t wanted) { return f.slot < wanted; });
+    return it != filled_.end() && it->slot == slot;
 }
 
 // The DataFail slots are alike and each takes the first free one, so they
 // fill in table order: the first free one follows those filled.
 std::size_t FtdSlots::freeSlotFor(unsigned id) const {
     for (std::size_t i = 0; i < table_.namedCount; ++i)
-        if (!slots_[i].present && accepts(table_.named[i], id)) return i;
+        if (accepts(table_.named[i], id) && !isFilled(i)) return i;
     if (dataFailFilled_ < table_.dataFail && accepts(DataFailSlot, id)) return table_.namedCount + dataFailFilled_;
     return table_.size();
 }
@@ -60,11 +66,13 @@ bool FtdSlots::fillNext(DecodeData& d) {
         return false;
     }
     if (i >= table_.namedCount) ++dataFailFilled_;
-    Slot& slot = slots_[i];
-    slot.present = true;
-    slot.value.reset();  // a value of an earlier decode goes first
-    slot.value = makeValue(table_.at(i).type);
-    std::visit([&d](auto& value) { value.decode(d); }, *slot.value);
+    // Room for as many elements as the rest can hold (each at least an id
+    // and a Length octet), at most one per slot.
+    if (filled_.empty()) filled_.reserve(std::min(table_.size(), std::size_t{1} + d.getNofBitsLeft() / 24));
+    auto at = std::lower_bound(filled_.begin(), filled_.end(), i,
+                               [](const Filled& f, std::size_t wanted) { return f.slot < wanted; });
+    FtdValue& value = *filled_.insert(at, Filled{i, makeValue(table_.at(i).type)})->value;
+    std::visit([&d](auto& v) { v.decode(d); }, value);
     return true;
 }
 
@@ -74,11 +82,8 @@ void FtdSlots::decode(DecodeData& d) {
 }
 
 void FtdSlots::decodeText(DecodeTextData& t) const {
-    for (std::size_t i = 0; i < table_.size(); ++i) {
-        if (!slots_[i].present) continue;
-        const FtdValue& value = *slots_[i].value;
-        showGroupOf(t, table_.at(i).label, [&] { std::visit([&t](const auto& v) { v.decodeText(t); }, value); });
-    }
+    for (const Filled& f : filled_)
+        showGroupOf(t, table_.at(f.slot).label, [&] { std::visit([&t](const auto& v) { v.decodeText(t); }, *f.value); });
 }
 
 }  // namespace GeneratedCode

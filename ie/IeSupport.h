@@ -92,6 +92,7 @@ public:
     std::size_t size() const { return items_.size(); }
     std::uint32_t count() const { return static_cast<std::uint32_t>(items_.size()); }
     bool full() const { return items_.size() >= Capacity; }
+    void reserve(std::size_t n) { items_.reserve(n < Capacity ? n : Capacity); }
     T& append() {
         items_.emplace_back();
         return items_.back();
@@ -125,12 +126,25 @@ inline LoopStops untilEnd(unsigned elementBits) {
 }
 inline LoopStops fixedNumber() { return LoopStops(); }
 
+// How many elements a loop may decode: no more than declared, nor than fit
+// in what is left of the record at elementBits each, and one more (the read
+// that meets the end still counts). Elements may be smaller: this only sizes
+// the storage at the start.
+inline std::size_t elementsToExpect(DecodeData& d, LoopStops stops, unsigned elementBits) {
+    const unsigned bits = stops.minBitsLeft > elementBits ? stops.minBitsLeft : elementBits;
+    const std::size_t fitting = d.getNofBitsLeft() / (bits ? bits : 1) + 1;
+    return stops.counted && stops.declared < fitting ? stops.declared : fitting;
+}
+
 // The element loop: clears the member, then decodes elements while no error
 // is flagged, the capacity is not reached and the stops allow.
-// decodeOne(T& element) reads one element.
+// decodeOne(T& element) reads one element of elementBits or more (as far as
+// is known).
 template <class T, std::size_t Capacity, class DecodeOne>
-void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, DecodeOne decodeOne) {
+void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, DecodeOne decodeOne,
+                    unsigned elementBits = 8) {
     r.clear();
+    r.reserve(elementsToExpect(d, stops, elementBits));
     while (!d.isError() && !r.full()) {
         if (stops.counted && r.count() >= stops.declared) break;
         if (stops.minBitsLeft && d.getNofBitsLeft() < stops.minBitsLeft) break;
@@ -141,7 +155,7 @@ void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, De
 // Plain unsigned values of `bits` bits each (octets, flags, codes).
 template <class T, std::size_t Capacity>
 void decodeValues(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, unsigned bits) {
-    decodeRepeated(d, r, stops, [&d, bits](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); });
+    decodeRepeated(d, r, stops, [&d, bits](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); }, bits);
 }
 
 // Decodes each element with its own decode(d).

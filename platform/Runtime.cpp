@@ -80,12 +80,19 @@ unsigned BitData::getNofBitsLeft(const BitPos& pos, const ErrorInfo&) const {
     return end > pos.getPos() ? static_cast<unsigned>(end - pos.getPos()) : 0;
 }
 
-void BitData::pushBitLimit(unsigned absolutePos) const { limits_.push_back(absolutePos); }
+void BitData::pushBitLimit(unsigned absolutePos) const {
+    if (limitCount_ < kNearLimits)
+        nearLimits_[limitCount_] = absolutePos;
+    else
+        farLimits_.push_back(absolutePos);
+    ++limitCount_;
+}
 
 unsigned BitData::popBitLimit() const {
-    if (limits_.empty()) return static_cast<unsigned>(sizeBits_);
-    unsigned limit = limits_.back();
-    limits_.pop_back();
+    if (limitCount_ == 0) return static_cast<unsigned>(sizeBits_);
+    unsigned limit = innermostLimit();
+    if (limitCount_ > kNearLimits) farLimits_.pop_back();
+    --limitCount_;
     return limit;
 }
 

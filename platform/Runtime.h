@@ -107,8 +107,8 @@ public:
 
 private:
     std::uint64_t effectiveEnd() const {
-        if (limits_.empty() || limits_.back() > sizeBits_) return sizeBits_;
-        return limits_.back();
+        if (limitCount_ == 0 || innermostLimit() > sizeBits_) return sizeBits_;
+        return innermostLimit();
     }
     bool fits(const BitPos& pos, unsigned nbits) const {
         return static_cast<std::uint64_t>(pos.getPos()) + nbits <= effectiveEnd();
@@ -136,7 +136,16 @@ private:
 
     const std::uint8_t* data_;
     std::uint64_t sizeBits_;
-    mutable std::vector<unsigned> limits_;
+    unsigned innermostLimit() const {
+        return limitCount_ > kNearLimits ? farLimits_.back() : nearLimits_[limitCount_ - 1];
+    }
+
+    // The limits, outermost first: the first kNearLimits here, any deeper
+    // ones in farLimits_.
+    static constexpr std::size_t kNearLimits = 8;
+    mutable unsigned nearLimits_[kNearLimits] = {};
+    mutable std::size_t limitCount_ = 0;
+    mutable std::vector<unsigned> farLimits_;
 };
 
 class MessageHeader {

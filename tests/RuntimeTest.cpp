@@ -135,6 +135,26 @@ TEST(DecodeContext, LimitsNestAndCutToWhatIsLeft) {
     EXPECT_EQ(r.data.getNofBitsLeft(), 48u);
 }
 
+TEST(BitReader, LimitsNestAsDeepAsTheyArePushed) {
+    Log log = RecordBuilder().zeros(64).log(0, 0);
+    BitData bits(log);
+    ErrorInfo errors;
+    BitPos pos(0);
+    for (unsigned depth = 1; depth <= 20; ++depth) {  // each limit one bit nearer
+        bits.pushBitLimit(64 - depth);
+        EXPECT_EQ(bits.getNofBitsLeft(pos, errors), 64 - depth);
+    }
+    bits.pushBitLimit(100);  // beyond the payload: the payload's end holds
+    EXPECT_EQ(bits.getNofBitsLeft(pos, errors), 64u);
+    EXPECT_EQ(bits.popBitLimit(), 100u);
+    for (unsigned depth = 20; depth >= 1; --depth) {
+        EXPECT_EQ(bits.getNofBitsLeft(pos, errors), 64 - depth);
+        EXPECT_EQ(bits.popBitLimit(), 64 - depth);
+    }
+    EXPECT_EQ(bits.getNofBitsLeft(pos, errors), 64u);
+    EXPECT_EQ(bits.popBitLimit(), 64u);
+}
+
 TEST(DecodeContext, RangeFaultTextsAreWarnings) {
     Reader r(RecordBuilder().u8(0));
     r.data.reportRangeFault("PrimarySC", 600, 0, 511, 104, 120);

@@ -150,10 +150,12 @@ TextHierFormatData::~TextHierFormatData() = default;
 std::string TextHierFormatData::getText() const& {
     std::string text;
     for (const std::string& part : fullParts_) text += part;
-    return text += text_;
+    return text.append(text_, 0, used_);
 }
 
 std::string TextHierFormatData::getText() && {
+    text_.resize(used_);
+    used_ = 0;
     if (fullParts_.empty()) return std::move(text_);
     std::size_t size = text_.size();
     for (const std::string& part : fullParts_) size += part.size();
@@ -166,18 +168,22 @@ std::string TextHierFormatData::getText() && {
     return text += text_;
 }
 
+// text_ is sized ahead of what is written (used_), so that a line is copied
+// in without a size check per piece.
 char* TextHierFormatData::room(std::size_t n) {
-    if (text_.size() + n > text_.capacity()) {
-        if (text_.capacity() >= kPart) {
+    if (used_ + n > text_.size()) {
+        if (text_.size() >= kPart) {
+            text_.resize(used_);
             fullParts_.push_back(std::move(text_));
             text_ = std::string();
-            text_.reserve(std::max(kPart, n));
+            text_.resize(std::max(kPart, n));
+            used_ = 0;
         } else {
-            text_.reserve(std::max({kFirstCapacity, std::min(2 * text_.capacity(), kPart), text_.size() + n}));
+            text_.resize(std::max({kFirstCapacity, std::min(2 * text_.size(), kPart), used_ + n}));
         }
     }
-    text_.resize(text_.size() + n);
-    return &text_[text_.size() - n];
+    used_ += n;
+    return &text_[used_ - n];
 }
 
 void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value, bool separator) {

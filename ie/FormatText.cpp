@@ -17,7 +17,10 @@ public:
         if (n_ + 1 < size_) buf_[n_++] = c;
     }
     void put(const char* text, std::size_t len) {
-        for (std::size_t i = 0; i < len; ++i) put(text[i]);
+        const std::size_t room = n_ + 1 < size_ ? size_ - 1 - n_ : 0;
+        if (len > room) len = room;
+        if (len) std::memcpy(buf_ + n_, text, len);
+        n_ += len;
     }
     void repeat(char c, int count) {
         for (int i = 0; i < count; ++i) put(c);

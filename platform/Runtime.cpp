@@ -168,27 +168,30 @@ std::string TextHierFormatData::getText() && {
     return text += text_;
 }
 
-// text_ is sized ahead of what is written (used_), so that a line is copied
-// in without a size check per piece.
+// text_ is sized a little ahead of what is written (used_), within its
+// capacity, so that a line is copied in without a size check per piece.
 char* TextHierFormatData::room(std::size_t n) {
     if (used_ + n > text_.size()) {
-        if (text_.size() >= kPart) {
-            text_.resize(used_);
-            fullParts_.push_back(std::move(text_));
-            text_ = std::string();
-            text_.resize(std::max(kPart, n));
-            used_ = 0;
-        } else {
-            text_.resize(std::max({kFirstCapacity, std::min(2 * text_.size(), kPart), used_ + n}));
+        if (used_ + n > text_.capacity()) {
+            if (text_.capacity() >= kPart) {
+                text_.resize(used_);
+                fullParts_.push_back(std::move(text_));
+                text_ = std::string();
+                used_ = 0;
+                text_.reserve(std::max(kPart, n));
+            } else {
+                text_.reserve(std::max({kFirstCapacity, std::min(2 * text_.capacity(), kPart), used_ + n}));
+            }
         }
+        text_.resize(std::min(text_.capacity(), std::max(used_ + n, text_.size() + kSizeStep)));
     }
     used_ += n;
     return &text_[used_ - n];
 }
 
-void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value, bool separator) {
+void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value, std::size_t valueLength,
+                              bool separator) {
     const std::size_t indent = 2 * std::size_t{depth_};
-    const std::size_t valueLength = value ? std::strlen(value) : 0;
     separator = separator || valueLength > 0;
     char* out = room(indent + nameLength + (separator ? 2 : 0) + valueLength + 1);
     std::memset(out, ' ', indent);
@@ -204,13 +207,13 @@ void TextHierFormatData::line(const char* name, std::size_t nameLength, const ch
 }
 
 void TextHierFormatData::line(const char* name, const char* value, bool separator) {
-    line(name ? name : "", name ? std::strlen(name) : 0, value, separator);
+    line(name ? name : "", name ? std::strlen(name) : 0, value, value ? std::strlen(value) : 0, separator);
 }
 
 void TextHierFormatData::numberLine(const char* name, long long value) {
     char digits[24];
-    *std::to_chars(digits, digits + sizeof digits - 1, value).ptr = 0;
-    line(name, digits);
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line(name ? name : "", name ? std::strlen(name) : 0, digits, static_cast<std::size_t>(end - digits));
 }
 
 void TextHierFormatData::open() { ++depth_; }
@@ -263,7 +266,7 @@ int TextHierFormatData::beginArrayItem(int index, const char* valueText) {
     char item[24] = "[";
     char* end = std::to_chars(item + 1, item + sizeof item - 2, index).ptr;
     *end++ = ']';
-    line(item, static_cast<std::size_t>(end - item), valueText);
+    line(item, static_cast<std::size_t>(end - item), valueText, valueText ? std::strlen(valueText) : 0);
     open();
     return 0;
 }

@@ -260,6 +260,7 @@ class TextHierFormatData : public TextSink {
 public:
     static constexpr std::size_t kFirstCapacity = 1024;
     static constexpr std::size_t kPart = std::size_t{1} << 20;
+    static constexpr std::size_t kSizeStep = 256;
 
     explicit TextHierFormatData(Direction direction);
     ~TextHierFormatData() override;
@@ -285,7 +286,8 @@ private:
     char* room(std::size_t n);
     // Indent, name, then ": " and the value when there is a value text or
     // `separator` asks for it.
-    void line(const char* name, std::size_t nameLength, const char* value, bool separator = false);
+    void line(const char* name, std::size_t nameLength, const char* value, std::size_t valueLength,
+              bool separator = false);
     void line(const char* name, const char* value, bool separator = false);
     void numberLine(const char* name, long long value);
     void open();

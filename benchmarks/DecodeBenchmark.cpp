@@ -11,6 +11,7 @@
 // its peak heap against the length of its text.
 //
 //   decode-benchmark [--samples DIR] [google benchmark options]
+//   decode-benchmark [--samples DIR] --passes N   (untimed, for callgrind)
 // DIR holds *.records files in trace-decode's format (default: samples/).
 
 #include <benchmark/benchmark.h>
@@ -309,15 +310,35 @@ BENCHMARK_TEMPLATE(overStream, StringWay)->Name("DecodeToString");
 BENCHMARK(Ratios)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LargeScanResults)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Each way's passes over the stream in a function of its own, for an
+// instruction counter to tell apart (benchmarks/count-instructions.sh).
+template <class Way>
+[[gnu::noinline]] void passes(int count) {
+    Way way;
+    for (int i = 0; i < count; ++i)
+        for (const Record& record : stream()) way(record);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> args;
+    int passCount = 0;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--samples") == 0 && i + 1 < argc)
             samplesDir = argv[++i];
+        else if (std::strcmp(argv[i], "--passes") == 0 && i + 1 < argc)
+            passCount = std::atoi(argv[++i]);
         else
             args.push_back(argv[i]);
+    }
+    if (passCount > 0) {
+        // Without timing: the stream's size, then the three ways' passes.
+        std::printf("%zu records\n", stream().size());
+        passes<FloorWay>(passCount);
+        passes<SinkWay>(passCount);
+        passes<StringWay>(passCount);
+        return 0;
     }
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());

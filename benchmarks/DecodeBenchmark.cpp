@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <malloc.h>
 #include <fstream>
 #include <chrono>
 #include <memory>
@@ -43,35 +44,29 @@ using Morvik::Zibrel::Runtime::TextSink;
 
 namespace {
 
-// Every allocation carries its size in front, so the live and peak bytes are
-// known. The benchmark runs on one thread.
+// The sizes come from the allocator itself, so that counting changes no
+// allocation's size (and no allocator's choice of bin). The benchmark runs on
+// one thread.
 struct HeapCounters {
     std::size_t allocations = 0;
     std::size_t live = 0;
     std::size_t peak = 0;
 };
 HeapCounters heap;
-constexpr std::size_t kSizeField = alignof(std::max_align_t);
 
-// Kept out of line: inlined into the replaced operators, the compiler takes
-// the size field for an access before the caller's object.
-[[gnu::noinline]] void* countedAlloc(std::size_t n) {
-    void* block = std::malloc(n + kSizeField);
-    if (!block) return nullptr;
+void* countedAlloc(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) return nullptr;
     ++heap.allocations;
-    heap.live += n;
+    heap.live += malloc_usable_size(p);
     heap.peak = std::max(heap.peak, heap.live);
-    std::memcpy(block, &n, sizeof n);
-    return static_cast<char*>(block) + kSizeField;
+    return p;
 }
 
-[[gnu::noinline]] void countedFree(void* p) {
+void countedFree(void* p) {
     if (!p) return;
-    void* block = static_cast<char*>(p) - kSizeField;
-    std::size_t n;
-    std::memcpy(&n, block, sizeof n);
-    heap.live -= n;
-    std::free(block);
+    heap.live -= malloc_usable_size(p);
+    std::free(p);
 }
 
 }  // namespace

@@ -60,30 +60,34 @@ bool parseNumber(std::string_view text, unsigned& value) {
 // Reads the payload's octets, two hex digits each, blanks allowed between
 // octets; false with `error` set on the first fault.
 bool parsePayload(std::string_view text, std::vector<std::uint8_t>& payload, std::string& error) {
-    payload.clear();
+    payload.resize(text.size() / 2);  // room for as many octets as there can be
+    std::uint8_t* out = payload.data();
     const char* p = text.data();
     const char* end = p + text.size();
     while (p != end) {
         int high = kindOf(*p);
+        int low = p + 1 == end ? blank : kindOf(p[1]);
+        if (high >= 0 && low >= 0) {
+            *out++ = static_cast<std::uint8_t>(high << 4 | low);
+            p += 2;
+            continue;
+        }
         if (high == blank) {
             ++p;
             continue;
         }
-        int low = p + 1 == end ? blank : kindOf(p[1]);
-        if (high >= 0 && low >= 0) {
-            payload.push_back(static_cast<std::uint8_t>(high << 4 | low));
-            p += 2;
-            continue;
-        }
+        std::size_t octets = static_cast<std::size_t>(out - payload.data());
         if (high == other || low == other) {
             error = std::string("bad payload character '") + (high == other ? p[0] : p[1]) + "'";
         } else {
             std::size_t pos = static_cast<std::size_t>(p + 1 - text.data());
             if (nextWord(text, pos).empty()) error = "odd number of hex digits in the payload";
-            else error = "a blank splits octet " + std::to_string(payload.size() + 1) + " of the payload";
+            else error = "a blank splits octet " + std::to_string(octets + 1) + " of the payload";
         }
+        payload.clear();
         return false;
     }
+    payload.resize(static_cast<std::size_t>(out - payload.data()));
     return true;
 }
 

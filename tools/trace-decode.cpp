@@ -70,17 +70,21 @@ const char helpText[] =
 // nothing more and remembers why.
 class Output {
 public:
-    Output() { buffer_.reserve(capacity + 4096); }
+    Output() : buffer_(new char[capacity]) {}
 
     Output& operator<<(std::string_view text) {
-        buffer_.append(text.data(), text.size());
-        if (buffer_.size() >= capacity) flush();
+        if (text.size() > capacity - used_) {
+            flush();
+            if (text.size() >= capacity) {  // too large to be worth a copy
+                write(text.data(), text.size());
+                return *this;
+            }
+        }
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += text.size();
         return *this;
     }
-    Output& operator<<(char c) {
-        buffer_.push_back(c);
-        return *this;
-    }
+    Output& operator<<(char c) { return *this << std::string_view(&c, 1); }
     Output& operator<<(unsigned value) {
         char digits[16];
         char* p = digits + sizeof digits;
@@ -98,13 +102,10 @@ public:
 
     // Writes out what is buffered; false when a write failed, now or before.
     bool flush() {
-        if (!failed_ && !buffer_.empty()) {
-            errno = 0;
-            if (std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size() ||
-                std::fflush(stdout) != 0)
-                fail();
-        }
-        buffer_.clear();
+        write(buffer_.get(), used_);
+        used_ = 0;
+        errno = 0;
+        if (!failed_ && std::fflush(stdout) != 0) fail();
         return !failed_;
     }
 
@@ -119,12 +120,17 @@ public:
 private:
     static constexpr std::size_t capacity = 1 << 20;
 
+    void write(const char* data, std::size_t size) {
+        errno = 0;
+        if (!failed_ && size != 0 && std::fwrite(data, 1, size, stdout) != size) fail();
+    }
     void fail() {
         failed_ = true;
         if (errno != 0) why_ = std::strerror(errno);
     }
 
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
     bool failed_ = false;
     std::string why_;
 };

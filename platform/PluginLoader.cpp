@@ -32,6 +32,8 @@ std::vector<std::string> defaultPluginPaths(const std::string&) {
     return {self.substr(0, slash + 1) + pluginFileName()};
 }
 
+bool isTerminal(std::FILE* stream) { return _isatty(_fileno(stream)) != 0; }
+
 void useBinaryStreams() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
@@ -69,6 +71,8 @@ std::vector<std::string> defaultPluginPaths(const std::string& libraryDir) {
     std::string dir = self.substr(0, self.find_last_of('/') + 1);
     return {dir + pluginFileName(), dir + libraryDir + "/" + pluginFileName()};
 }
+
+bool isTerminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
 
 void useBinaryStreams() {}
 

@@ -1,8 +1,10 @@
 // Loads the plug-in library at run time and finds its exported function,
-// tells where the host's executable lies, and sets the host's stream modes.
+// tells where the host's executable lies, and sets and tells the host's
+// stream modes.
 // The only platform-specific code of the host.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ const char* pluginFileName();
 // it. Never relative to the current directory; empty when the executable's
 // path cannot be found.
 std::vector<std::string> defaultPluginPaths(const std::string& libraryDir);
+
+// Whether the stream is a terminal, where someone may be typing.
+bool isTerminal(std::FILE* stream);
 
 // Standard input, output and error pass '\n' and '\r' through unchanged
 // (Windows would read and write CR LF), so the host reads and writes the same

@@ -97,8 +97,9 @@ TEST(RecordFile, AReusedRecordHoldsOnlyTheLastLinesOctets) {
     EXPECT_TRUE(record.payload.empty());
 }
 
-// The lines LineReader gives for `content`, read in blocks of `blockSize`.
-std::vector<std::string> readLines(const std::string& content, std::size_t blockSize) {
+// The lines LineReader gives for `content`, read in blocks of `blockSize` or
+// a line at a time.
+std::vector<std::string> readLines(const std::string& content, bool lineAtATime, std::size_t blockSize) {
     std::FILE* file = std::tmpfile();
     if (!file) {
         ADD_FAILURE() << "no temporary file";
@@ -106,7 +107,7 @@ std::vector<std::string> readLines(const std::string& content, std::size_t block
     }
     std::fwrite(content.data(), 1, content.size(), file);
     std::rewind(file);
-    LineReader reader(file, blockSize);
+    LineReader reader(file, lineAtATime, blockSize);
     std::vector<std::string> lines;
     std::string_view line;
     while (reader.next(line)) lines.emplace_back(line);
@@ -136,8 +137,11 @@ TEST(RecordFile, SplitsAStreamIntoLines) {
          {std::string(16, 'x'), std::string(32, 'y')}},
     };
     for (const auto& c : cases) {
-        for (std::size_t blockSize : {16, 17, 1 << 20})
-            EXPECT_EQ(readLines(c.content, blockSize), c.lines) << c.what << ", blocks of " << blockSize;
+        for (bool lineAtATime : {false, true}) {
+            for (std::size_t blockSize : {16, 17, 1 << 20})
+                EXPECT_EQ(readLines(c.content, lineAtATime, blockSize), c.lines)
+                    << c.what << ", blocks of " << blockSize << (lineAtATime ? ", a line at a time" : "");
+        }
     }
 }
 

@@ -142,8 +142,8 @@ const char* directionName(Direction direction) {
     }
 }
 
-LineReader::LineReader(std::FILE* in, std::size_t blockSize)
-    : in_(in), blockSize_(blockSize < 16 ? 16 : blockSize), buffer_(blockSize_) {}
+LineReader::LineReader(std::FILE* in, bool lineAtATime, std::size_t blockSize)
+    : in_(in), lineAtATime_(lineAtATime), blockSize_(blockSize < 16 ? 16 : blockSize), buffer_(blockSize_) {}
 
 bool LineReader::next(std::string_view& line) {
     for (;;) {
@@ -164,8 +164,8 @@ bool LineReader::next(std::string_view& line) {
     }
 }
 
-// Reads the next block behind what is left of the buffer, growing the buffer
-// when a line fills most of it.
+// Reads the next block (or line) behind what is left of the buffer, growing
+// the buffer when a line fills most of it.
 void LineReader::fill() {
     std::size_t left = end_ - begin_;
     std::memmove(buffer_.data(), buffer_.data() + begin_, left);
@@ -174,9 +174,18 @@ void LineReader::fill() {
     if (buffer_.size() - end_ < blockSize_ / 2) buffer_.resize(buffer_.size() * 2);
     std::size_t room = buffer_.size() - end_;
     errno = 0;
-    std::size_t got = std::fread(buffer_.data() + end_, 1, room, in_);
+    std::size_t got = 0;
+    bool ended = false;
+    if (lineAtATime_) {
+        int c = 0;
+        while (got < room && c != '\n' && (c = std::getc(in_)) != EOF) buffer_[end_ + got++] = static_cast<char>(c);
+        ended = c == EOF;
+    } else {
+        got = std::fread(buffer_.data() + end_, 1, room, in_);
+        ended = got < room;
+    }
     end_ += got;
-    if (got < room) {
+    if (ended) {
         atEof_ = true;
         if (std::ferror(in_)) error_ = errno != 0 ? errno : EIO;
     }

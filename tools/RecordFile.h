@@ -37,11 +37,13 @@ ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::stri
 
 const char* directionName(Zibrel::Runtime::Direction direction);
 
-// Splits a stream into lines, reading it in large blocks. A line may be as
-// long as memory allows; the last one needs no line end.
+// Splits a stream into lines, reading it in large blocks, or, for someone
+// typing at a terminal, a line at a time (`lineAtATime`: each line is given
+// as soon as it is complete). A line may be as long as memory allows; the
+// last one needs no line end.
 class LineReader {
 public:
-    explicit LineReader(std::FILE* in, std::size_t blockSize = 1 << 20);
+    explicit LineReader(std::FILE* in, bool lineAtATime = false, std::size_t blockSize = 1 << 20);
 
     // The next line without its '\n', valid until the next call; false at the
     // end of the stream or on a read error (see readError).
@@ -53,6 +55,7 @@ private:
     void fill();
 
     std::FILE* in_;
+    bool lineAtATime_;
     std::size_t blockSize_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;  // first unread octet

@@ -157,10 +157,12 @@ public:
         : map_(map), out_(out), namesFiles_(namesFiles) {}
 
     // Decodes every record of the stream; false when any line was malformed
-    // or the stream could not be read to its end.
+    // or the stream could not be read to its end. Records typed at a terminal
+    // are answered at once.
     bool run(std::FILE* in, const std::string& source) {
         bool ok = true;
-        Host::LineReader reader(in);
+        bool typed = Host::isTerminal(in);
+        Host::LineReader reader(in, typed);
         std::string_view line;
         std::string error;
         unsigned lineNo = 0;
@@ -183,6 +185,7 @@ public:
                 continue;
             }
             decode(*decoder->second, source, lineNo);
+            if (typed) out_.flush();
         }
         if (reader.readError() != 0) {
             out_.flush();

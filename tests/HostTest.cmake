@@ -110,6 +110,8 @@ host_case("missing file" STATUS 1 ARGS --plugin @PLUGIN@ missing.records one.rec
   ERR_HAS "cannot open missing.records: No such file or directory")
 host_case("folder as file" STATUS 1 ARGS --plugin @PLUGIN@ folder OUT ""
   ERR_HAS "cannot open folder: Is a directory")
+host_case("folder as standard input" STATUS 1 ARGS --plugin @PLUGIN@ INPUT ${work}/folder OUT ""
+  ERR_HAS "cannot read <stdin>: Is a directory")
 file(WRITE ${work}/locked.records "4087 1 0x9540 ul 00\n")
 file(CHMOD ${work}/locked.records PERMISSIONS OWNER_WRITE)
 execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${work}/locked.records RESULT_VARIABLE readable

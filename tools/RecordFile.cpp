@@ -112,8 +112,9 @@ ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::stri
     const Number numbers[3] = {{"record type", &record.recordType, 32},
                                {"header kind", &record.headerKind, idBits},
                                {"message id", &record.messageId, idBits}};
-    for (const Number& number : numbers) {
-        std::string_view field = fields[&number - numbers];
+    for (int i = 0; i < 3; ++i) {
+        const Number& number = numbers[i];
+        std::string_view field = fields[i];
         if (!parseNumber(field, *number.target)) {
             error = std::string("bad ") + number.name + " '" + std::string(field) + "'";
             return ParseResult::Error;

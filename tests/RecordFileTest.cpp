@@ -138,7 +138,7 @@ TEST(RecordFile, SplitsAStreamIntoLines) {
     };
     for (const auto& c : cases) {
         for (bool lineAtATime : {false, true}) {
-            for (std::size_t blockSize : {16, 17, 1 << 20})
+            for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}, std::size_t{1} << 20})
                 EXPECT_EQ(readLines(c.content, lineAtATime, blockSize), c.lines)
                     << c.what << ", blocks of " << blockSize << (lineAtATime ? ", a line at a time" : "");
         }

@@ -4,7 +4,7 @@
 
 #include "headers/LegacyHeaders.h"
 #include "headers/V3Headers.h"
-#include "plugin/IdIndex.h"
+#include "plugin/catalogue/IdIndex.h"
 
 namespace Morvik {
 namespace Zibrel {

@@ -1,7 +1,7 @@
 #include "plugin/Dispatch.h"
 
 #include "messages/Families.h"
-#include "plugin/IdIndex.h"
+#include "plugin/catalogue/IdIndex.h"
 
 namespace Morvik {
 namespace Zibrel {

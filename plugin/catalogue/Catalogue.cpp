@@ -1,9 +1,8 @@
 // The plug-in's static message catalogue. The names here are also the titles
 // the message classes write, so they have one source.
-#include "plugin/Catalogue.h"
+#include "plugin/catalogue/Catalogue.h"
 
-#include "platform/L3.h"
-#include "plugin/IdIndex.h"
+#include "plugin/catalogue/IdIndex.h"
 
 namespace Morvik {
 namespace Decoder {

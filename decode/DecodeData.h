@@ -2,7 +2,6 @@
 // error collector, with the helpers every decoder reads through.
 #pragma once
 
-#include <sstream>
 #include <string>
 
 #include "platform/Runtime.h"
@@ -57,24 +56,19 @@ public:
 
     void reportRangeFault(const std::string& field, unsigned value, int min, int max,
                           unsigned startBit, unsigned endBit) {
-        std::ostringstream text;
-        text << value;
-        report(field, text.str(), min, max, startBit, endBit);
+        report(field, std::to_string(value), min, max, startBit, endBit);
     }
     void reportSignedRangeFault(const std::string& field, int value, int min, int max,
                                 unsigned startBit, unsigned endBit) {
-        std::ostringstream text;
-        text << value;
-        report(field, text.str(), min, max, startBit, endBit);
+        report(field, std::to_string(value), min, max, startBit, endBit);
     }
 
 private:
     void report(const std::string& field, const std::string& value, int min, int max,
                 unsigned startBit, unsigned endBit) {
-        std::ostringstream text;
-        text << "Range fault in field " << field << ", value = " << value << ", range = [" << min
-             << ", " << max << "], bitpos [" << startBit << ", " << endBit << "]";
-        callerErrorInfo->addWarning(text.str());
+        callerErrorInfo->addWarning("Range fault in field " + field + ", value = " + value + ", range = [" +
+                                    std::to_string(min) + ", " + std::to_string(max) + "], bitpos [" +
+                                    std::to_string(startBit) + ", " + std::to_string(endBit) + "]");
     }
 
     BitData bitData;

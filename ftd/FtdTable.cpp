@@ -22,9 +22,7 @@ std::unique_ptr<FtdValue> makeValue(FtdType type) {
     return makeValue(type, std::make_index_sequence<std::variant_size_v<FtdValue>>());
 }
 
-bool accepts(DecodeData& d, const FtdParameterSlot& s) {
-    return d.tryBits(16, s.id) || (s.twoIds && d.tryBits(16, s.secondId));
-}
+bool accepts(const FtdParameterSlot& s, unsigned id) { return s.id == id || (s.twoIds && s.secondId == id); }
 
 }  // namespace
 
@@ -32,24 +30,50 @@ FtdParameterSlot FtdParameterTable::at(std::size_t i) const {
     return i < namedCount ? named[i] : DataFailSlot;
 }
 
-FtdSlots::FtdSlots(const FtdParameterTable& table) : table_(table), present_(table.size(), 0), values_(table.size()) {}
+FtdSlots::FtdSlots(const FtdParameterTable& table) : table_(table) {}
 
 FtdSlots::~FtdSlots() = default;
 
-void FtdSlots::clear() { std::fill(present_.begin(), present_.end(), 0); }
+void FtdSlots::clear() {
+    filled_.clear();
+    dataFailFilled_ = 0;
+}
 
+bool FtdSlots::isFilled(std::size_t slot) const {
+    auto it = std::lower_bound(filled_.begin(), filled_.end(), slot,
+                               [](const Filled& f, std::size_t wanted) { return f.slot < wanted; });
+    return it != filled_.end() && it->slot == slot;
+}
+
+// The DataFail slots are alike and each takes the first free one, so they
+// fill in table order: the first free one follows those filled.
+std::size_t FtdSlots::freeSlotFor(unsigned id) const {
+    for (std::size_t i = 0; i < table_.namedCount; ++i)
+        if (accepts(table_.named[i], id) && !isFilled(i)) return i;
+    if (dataFailFilled_ < table_.dataFail && accepts(DataFailSlot, id)) return table_.namedCount + dataFailFilled_;
+    return table_.size();
+}
+
+// The element's id is read once and compared with the free slots' ids, as
+// trying each slot's ids at the element in turn would: with fewer than 16
+// bits left no slot takes it, and the id stays unread when none does.
 bool FtdSlots::fillNext(DecodeData& d) {
-    for (std::size_t i = 0; i < table_.size(); ++i) {
-        if (present_[i]) continue;
-        const FtdParameterSlot s = table_.at(i);
-        if (!accepts(d, s)) continue;
-        present_[i] = 1;
-        values_[i].reset();  // a value of an earlier decode goes first
-        values_[i] = makeValue(s.type);
-        std::visit([&d](auto& value) { value.decode(d); }, *values_[i]);
-        return true;
+    if (d.getNofBitsLeft() < 16) return false;
+    const unsigned start = d.getPos();
+    const std::size_t i = freeSlotFor(d.decodeUnsignedBits(16));
+    if (i == table_.size()) {
+        d.setPos(start);
+        return false;
     }
-    return false;
+    if (i >= table_.namedCount) ++dataFailFilled_;
+    // Room for as many elements as the rest can hold (each at least an id
+    // and a Length octet), at most one per slot.
+    if (filled_.empty()) filled_.reserve(std::min(table_.size(), std::size_t{1} + d.getNofBitsLeft() / 24));
+    auto at = std::lower_bound(filled_.begin(), filled_.end(), i,
+                               [](const Filled& f, std::size_t wanted) { return f.slot < wanted; });
+    FtdValue& value = *filled_.insert(at, Filled{i, makeValue(table_.at(i).type)})->value;
+    std::visit([&d](auto& v) { v.decode(d); }, value);
+    return true;
 }
 
 void FtdSlots::decode(DecodeData& d) {
@@ -58,10 +82,8 @@ void FtdSlots::decode(DecodeData& d) {
 }
 
 void FtdSlots::decodeText(DecodeTextData& t) const {
-    for (std::size_t i = 0; i < table_.size(); ++i) {
-        if (!present_[i]) continue;
-        showGroupOf(t, table_.at(i).label, [&] { std::visit([&t](const auto& value) { value.decodeText(t); }, *values_[i]); });
-    }
+    for (const Filled& f : filled_)
+        showGroupOf(t, table_.at(f.slot).label, [&] { std::visit([&t](const auto& v) { v.decodeText(t); }, *f.value); });
 }
 
 }  // namespace GeneratedCode

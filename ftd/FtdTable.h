@@ -71,7 +71,7 @@ constexpr FtdParameterTable ftdTable(const FtdParameterSlot (&named)[N], std::si
     return FtdParameterTable{named, N, dataFail};
 }
 
-// The filled slots of one table: a presence flag and an owned value per slot.
+// The filled slots of one table, each with its owned value, in table order.
 class FtdSlots {
 public:
     explicit FtdSlots(const FtdParameterTable& table);
@@ -87,11 +87,19 @@ public:
     void decodeText(DecodeTextData& t) const;
 
 private:
+    struct Filled {
+        std::size_t slot;
+        std::unique_ptr<FtdValue> value;
+    };
+
     bool fillNext(DecodeData& d);
+    bool isFilled(std::size_t slot) const;
+    // The first free slot that takes the id, or size() when none does.
+    std::size_t freeSlotFor(unsigned id) const;
 
     const FtdParameterTable& table_;
-    std::vector<std::uint8_t> present_;
-    std::vector<std::unique_ptr<FtdValue>> values_;
+    std::vector<Filled> filled_;  // ordered by slot
+    std::size_t dataFailFilled_ = 0;
 };
 
 }  // namespace GeneratedCode

@@ -4,6 +4,7 @@
 
 #include "headers/LegacyHeaders.h"
 #include "headers/V3Headers.h"
+#include "plugin/catalogue/IdIndex.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -105,10 +106,15 @@ const HeaderKindRow kL2L3Kinds[] = {
 };
 
 template <std::size_t N>
-Runtime::MessageHeaderDecodeText* createFrom(const HeaderKindRow (&rows)[N], unsigned headerKind) {
-    for (const HeaderKindRow& r : rows)
-        if (r.kind == headerKind) return r.create();
-    return nullptr;
+Decoder::Text::IdIndex<HeaderKindRow> kindIndex(const HeaderKindRow (&rows)[N]) {
+    Decoder::Text::IdIndex<HeaderKindRow> index;
+    index.add(rows, N, [](const HeaderKindRow& row) { return row.kind; });
+    return index;
+}
+
+Runtime::MessageHeaderDecodeText* createFrom(const Decoder::Text::IdIndex<HeaderKindRow>& index, unsigned headerKind) {
+    const HeaderKindRow* row = index.find(headerKind);
+    return row ? row->create() : nullptr;
 }
 
 }  // namespace
@@ -116,13 +122,15 @@ Runtime::MessageHeaderDecodeText* createFrom(const HeaderKindRow (&rows)[N], uns
 MessageHeaderFactoryNokia::MessageHeaderFactoryNokia() = default;
 MessageHeaderFactoryNokia::~MessageHeaderFactoryNokia() = default;
 Runtime::MessageHeaderDecodeText* MessageHeaderFactoryNokia::createHeader(unsigned headerKind) {
-    return createFrom(kNokiaKinds, headerKind);
+    static const auto index = kindIndex(kNokiaKinds);
+    return createFrom(index, headerKind);
 }
 
 MessageHeaderFactoryNokiaL2L3::MessageHeaderFactoryNokiaL2L3() = default;
 MessageHeaderFactoryNokiaL2L3::~MessageHeaderFactoryNokiaL2L3() = default;
 Runtime::MessageHeaderDecodeText* MessageHeaderFactoryNokiaL2L3::createHeader(unsigned headerKind) {
-    return createFrom(kL2L3Kinds, headerKind);
+    static const auto index = kindIndex(kL2L3Kinds);
+    return createFrom(index, headerKind);
 }
 
 }  // namespace GeneratedCode

@@ -37,9 +37,9 @@ void IeByteString::assign(const std::uint8_t* data, std::size_t n) { assignEleme
 const char* byteStringToCString(const IeByteString& string) {
     // One buffer per thread, so decodes on several threads do not meet here.
     static thread_local char buffer[256];
-    std::memset(buffer, 0, sizeof buffer);
     std::size_t n = string.octets.size() < 255 ? string.octets.size() : 255;
     for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<char>(string.octets[i]);
+    buffer[n] = 0;
     return buffer;
 }
 

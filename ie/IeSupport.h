@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "decode/DecodeData.h"
+#include "ie/FormatText.h"
 #include "valuenames/ValueNames.h"
 
 namespace Morvik {
@@ -104,6 +105,7 @@ public:
     std::size_t size() const { return items_.size(); }
     std::uint32_t count() const { return static_cast<std::uint32_t>(items_.size()); }
     bool full() const { return items_.size() >= Capacity; }
+    void reserve(std::size_t n) { items_.reserve(n < Capacity ? n : Capacity); }
     T& append() {
         items_.emplace_back();
         return items_.back();
@@ -137,12 +139,25 @@ inline LoopStops untilEnd(unsigned elementBits) {
 }
 inline LoopStops fixedNumber() { return LoopStops(); }
 
+// How many elements a loop may decode: no more than declared, nor than fit
+// in what is left of the record at elementBits each, and one more (the read
+// that meets the end still counts). Elements may be smaller: this only sizes
+// the storage at the start.
+inline std::size_t elementsToExpect(DecodeData& d, LoopStops stops, unsigned elementBits) {
+    const unsigned bits = stops.minBitsLeft > elementBits ? stops.minBitsLeft : elementBits;
+    const std::size_t fitting = d.getNofBitsLeft() / (bits ? bits : 1) + 1;
+    return stops.counted && stops.declared < fitting ? stops.declared : fitting;
+}
+
 // The element loop: clears the member, then decodes elements while no error
 // is flagged, the capacity is not reached and the stops allow.
-// decodeOne(T& element) reads one element.
+// decodeOne(T& element) reads one element of elementBits or more (as far as
+// is known).
 template <class T, std::size_t Capacity, class DecodeOne>
-void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, DecodeOne decodeOne) {
+void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, DecodeOne decodeOne,
+                    unsigned elementBits = 8) {
     r.clear();
+    r.reserve(elementsToExpect(d, stops, elementBits));
     while (!d.isError() && !r.full()) {
         if (stops.counted && r.count() >= stops.declared) break;
         if (stops.minBitsLeft && d.getNofBitsLeft() < stops.minBitsLeft) break;
@@ -153,7 +168,7 @@ void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, De
 // Plain unsigned values of `bits` bits each (octets, flags, codes).
 template <class T, std::size_t Capacity>
 void decodeValues(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, unsigned bits) {
-    decodeRepeated(d, r, stops, [&d, bits](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); });
+    decodeRepeated(d, r, stops, [&d, bits](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); }, bits);
 }
 
 // Decodes each element with its own decode(d).
@@ -200,15 +215,14 @@ private:
 
 // ------------------------------------------------------------ value texts
 
-// A cleared 256-octet buffer with truncating formatted output.
+// A 256-octet buffer, empty at first, with truncating formatted output.
 class ValueText {
 public:
-    ValueText() { std::memset(buf_, 0, sizeof buf_); }
+    ValueText() { buf_[0] = 0; }
     const char* format(const char* fmt, ...) MORVIK_PRINTF(2, 3) {
-        std::memset(buf_, 0, sizeof buf_);
         va_list args;
         va_start(args, fmt);
-        std::vsnprintf(buf_, sizeof buf_, fmt, args);
+        formatText(buf_, sizeof buf_, fmt, args);
         va_end(args);
         return buf_;
     }
@@ -227,7 +241,7 @@ inline const char* formatInto(char* buf, int size, const char* fmt, ...) {
     if (buf && size > 0) {
         va_list args;
         va_start(args, fmt);
-        std::vsnprintf(buf, static_cast<std::size_t>(size), fmt, args);
+        formatText(buf, static_cast<std::size_t>(size), fmt, args);
         va_end(args);
     }
     return buf;
@@ -246,7 +260,8 @@ inline bool appendPiece(ValueText& text, const char* piece) {
 
 // "(%d) %s": the raw value (as a signed int) and its name from the table.
 inline const char* enumText(ValueText& buf, std::uint32_t value, ValueNameFn table) {
-    return buf.format("(%d) %s", static_cast<int>(value), table(value));
+    formatEnumText(buf.data(), ValueText::size, static_cast<int>(value), table(value));
+    return buf.c_str();
 }
 
 // An enumerated field: addText(bits, label, "(%d) %s").
@@ -261,7 +276,7 @@ inline int showFormat(DecodeTextData& t, int bits, const char* label, const char
     ValueText buf;
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(buf.data(), ValueText::size, fmt, args);
+    formatText(buf.data(), ValueText::size, fmt, args);
     va_end(args);
     return t.addText(bits, label, buf.c_str());
 }
@@ -279,8 +294,7 @@ const char* specialValueText(ValueText& buf, int value, const SpecialValue (&spe
     const char* format = normalFormat;
     for (const SpecialValue& special : specials)
         if (special.value == value) format = special.format;
-    std::snprintf(buf.data(), ValueText::size, format, value);
-    return buf.c_str();
+    return formatInto(buf.data(), ValueText::size, format, value);
 }
 
 template <std::size_t N>

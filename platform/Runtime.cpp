@@ -1,5 +1,8 @@
 #include "platform/Runtime.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
 
 namespace Morvik {
@@ -26,25 +29,7 @@ BitData::BitData(const Log& log)
     : data_(log.payload().data()), sizeBits_(static_cast<std::uint64_t>(log.payload().size()) * 8) {}
 BitData::~BitData() = default;
 
-std::uint64_t BitData::effectiveEnd() const {
-    if (limits_.empty() || limits_.back() > sizeBits_) return sizeBits_;
-    return limits_.back();
-}
-
-bool BitData::fits(const BitPos& pos, unsigned nbits) const {
-    return static_cast<std::uint64_t>(pos.getPos()) + nbits <= effectiveEnd();
-}
-
-unsigned BitData::peek(unsigned pos, unsigned nbits) const {
-    std::uint64_t value = 0;
-    for (unsigned i = 0; i < nbits; ++i) {
-        unsigned bit = pos + i;
-        value = (value << 1) | ((data_[bit / 8] >> (7 - bit % 8)) & 1u);
-    }
-    return static_cast<unsigned>(value);
-}
-
-unsigned BitData::read(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
+unsigned BitData::readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
     if (nbits > 32) nbits = 32;
     unsigned value = 0;
     if (fits(pos, nbits)) {
@@ -68,10 +53,6 @@ static unsigned swapOctets(unsigned value, unsigned nbits) {
     unsigned out = 0;
     for (unsigned i = 0; i < nbits / 8; ++i) out = (out << 8) | ((value >> (8 * i)) & 0xFFu);
     return out;
-}
-
-unsigned BitData::decodeUnsignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
-    return read(pos, nbits, err);
 }
 
 int BitData::decodeSignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
@@ -99,12 +80,19 @@ unsigned BitData::getNofBitsLeft(const BitPos& pos, const ErrorInfo&) const {
     return end > pos.getPos() ? static_cast<unsigned>(end - pos.getPos()) : 0;
 }
 
-void BitData::pushBitLimit(unsigned absolutePos) const { limits_.push_back(absolutePos); }
+void BitData::pushBitLimit(unsigned absolutePos) const {
+    if (limitCount_ < kNearLimits)
+        nearLimits_[limitCount_] = absolutePos;
+    else
+        farLimits_.push_back(absolutePos);
+    ++limitCount_;
+}
 
 unsigned BitData::popBitLimit() const {
-    if (limits_.empty()) return static_cast<unsigned>(sizeBits_);
-    unsigned limit = limits_.back();
-    limits_.pop_back();
+    if (limitCount_ == 0) return static_cast<unsigned>(sizeBits_);
+    unsigned limit = innermostLimit();
+    if (limitCount_ > kNearLimits) farLimits_.pop_back();
+    --limitCount_;
     return limit;
 }
 
@@ -159,14 +147,73 @@ TextSink::~TextSink() = default;
 TextHierFormatData::TextHierFormatData(Direction direction) : direction_(direction) {}
 TextHierFormatData::~TextHierFormatData() = default;
 
-void TextHierFormatData::line(const std::string& name, const char* value) {
-    text_.append(2 * depth_, ' ');
-    text_ += name;
-    if (value && *value) {
-        text_ += ": ";
-        text_ += value;
+std::string TextHierFormatData::getText() const& {
+    std::string text;
+    for (const std::string& part : fullParts_) text += part;
+    return text.append(text_, 0, used_);
+}
+
+std::string TextHierFormatData::getText() && {
+    text_.resize(used_);
+    used_ = 0;
+    if (fullParts_.empty()) return std::move(text_);
+    std::size_t size = text_.size();
+    for (const std::string& part : fullParts_) size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string& part : fullParts_) {
+        text += part;
+        std::string().swap(part);
     }
-    text_ += '\n';
+    return text += text_;
+}
+
+// text_ is sized a little ahead of what is written (used_), within its
+// capacity, so that a line is copied in without a size check per piece.
+char* TextHierFormatData::room(std::size_t n) {
+    if (used_ + n > text_.size()) {
+        if (used_ + n > text_.capacity()) {
+            if (text_.capacity() >= kPart) {
+                text_.resize(used_);
+                fullParts_.push_back(std::move(text_));
+                text_ = std::string();
+                used_ = 0;
+                text_.reserve(std::max(kPart, n));
+            } else {
+                text_.reserve(std::max({kFirstCapacity, std::min(2 * text_.capacity(), kPart), used_ + n}));
+            }
+        }
+        text_.resize(std::min(text_.capacity(), std::max(used_ + n, text_.size() + kSizeStep)));
+    }
+    used_ += n;
+    return &text_[used_ - n];
+}
+
+void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value, std::size_t valueLength,
+                              bool separator) {
+    const std::size_t indent = 2 * std::size_t{depth_};
+    separator = separator || valueLength > 0;
+    char* out = room(indent + nameLength + (separator ? 2 : 0) + valueLength + 1);
+    std::memset(out, ' ', indent);
+    out += indent;
+    std::memcpy(out, name, nameLength);
+    out += nameLength;
+    if (separator) {
+        *out++ = ':';
+        *out++ = ' ';
+    }
+    if (valueLength) std::memcpy(out, value, valueLength);
+    out[valueLength] = '\n';
+}
+
+void TextHierFormatData::line(const char* name, const char* value, bool separator) {
+    line(name ? name : "", name ? std::strlen(name) : 0, value, value ? std::strlen(value) : 0, separator);
+}
+
+void TextHierFormatData::numberLine(const char* name, long long value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line(name ? name : "", name ? std::strlen(name) : 0, digits, static_cast<std::size_t>(end - digits));
 }
 
 void TextHierFormatData::open() { ++depth_; }
@@ -174,25 +221,22 @@ void TextHierFormatData::close() {
     if (depth_ > 0) --depth_;
 }
 
-static std::string safe(const char* s) { return s ? s : ""; }
-
 int TextHierFormatData::prepare() { return 0; }
 int TextHierFormatData::addUInt(int, unsigned value, const char* name) {
-    line(safe(name), std::to_string(value).c_str());
+    numberLine(name, value);
     return 0;
 }
 int TextHierFormatData::addInt(int, int value, const char* name) {
-    line(safe(name), std::to_string(value).c_str());
+    numberLine(name, value);
     return 0;
 }
 int TextHierFormatData::addText(int, const char* name, const char* valueText) {
     // A field always shows its separator, even with an empty value text.
-    text_.append(2 * depth_, ' ');
-    text_ += safe(name) + ": " + safe(valueText) + '\n';
+    line(name, valueText, true);
     return 0;
 }
 int TextHierFormatData::beginMessage(const char* title) {
-    line(safe(title), nullptr);
+    line(title, nullptr);
     open();
     return 0;
 }
@@ -201,7 +245,7 @@ int TextHierFormatData::endMessage() {
     return 0;
 }
 int TextHierFormatData::beginGroup(const char* name, const char* valueText) {
-    line(safe(name), valueText);
+    line(name, valueText);
     open();
     return 0;
 }
@@ -210,7 +254,7 @@ int TextHierFormatData::endGroup() {
     return 0;
 }
 int TextHierFormatData::beginArray(const char* name, const char* valueText) {
-    line(safe(name), valueText);
+    line(name, valueText);
     open();
     return 0;
 }
@@ -219,7 +263,10 @@ int TextHierFormatData::endArray() {
     return 0;
 }
 int TextHierFormatData::beginArrayItem(int index, const char* valueText) {
-    line("[" + std::to_string(index) + "]", valueText);
+    char item[24] = "[";
+    char* end = std::to_chars(item + 1, item + sizeof item - 2, index).ptr;
+    *end++ = ']';
+    line(item, static_cast<std::size_t>(end - item), valueText, valueText ? std::strlen(valueText) : 0);
     open();
     return 0;
 }

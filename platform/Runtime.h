@@ -5,6 +5,7 @@
 // noted beside it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -89,7 +90,7 @@ public:
     explicit BitData(const Log& log);
     ~BitData();
 
-    unsigned decodeUnsignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
+    unsigned decodeUnsignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const { return read(pos, nbits, err); }
     int decodeSignedBits(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
     // 16- or 32-bit fields whose octets come least significant first.
     unsigned decodeUnsignedBitsLittleEndian(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
@@ -105,14 +106,46 @@ public:
     unsigned popBitLimit() const;
 
 private:
-    std::uint64_t effectiveEnd() const;
-    bool fits(const BitPos& pos, unsigned nbits) const;
-    unsigned peek(unsigned pos, unsigned nbits) const;
-    unsigned read(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
+    std::uint64_t effectiveEnd() const {
+        if (limitCount_ == 0 || innermostLimit() > sizeBits_) return sizeBits_;
+        return innermostLimit();
+    }
+    bool fits(const BitPos& pos, unsigned nbits) const {
+        return static_cast<std::uint64_t>(pos.getPos()) + nbits <= effectiveEnd();
+    }
+    // The octets that hold the field are read whole (at most five for 32 bits
+    // at any offset) and the field's bits shifted out of them. Callers have
+    // made sure that the field ends before the payload does.
+    unsigned peek(unsigned pos, unsigned nbits) const {
+        if (nbits == 0) return 0;
+        const std::uint8_t* octet = data_ + pos / 8;
+        const unsigned span = (pos % 8 + nbits + 7) / 8;
+        std::uint64_t window = 0;
+        for (unsigned i = 0; i < span; ++i) window = (window << 8) | octet[i];
+        window >>= span * 8 - pos % 8 - nbits;
+        return static_cast<unsigned>(window & ((std::uint64_t{1} << nbits) - 1));
+    }
+    unsigned read(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
+        if (nbits == 0 || nbits > 32 || !fits(pos, nbits)) return readOther(pos, nbits, err);
+        unsigned value = peek(pos.getPos(), nbits);
+        pos.setPos(pos.getPos() + nbits);
+        return value;
+    }
+    // A read of no bits, of more than 32 or one that does not fit.
+    unsigned readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
 
     const std::uint8_t* data_;
     std::uint64_t sizeBits_;
-    mutable std::vector<unsigned> limits_;
+    unsigned innermostLimit() const {
+        return limitCount_ > kNearLimits ? farLimits_.back() : nearLimits_[limitCount_ - 1];
+    }
+
+    // The limits, outermost first: the first kNearLimits here, any deeper
+    // ones in farLimits_.
+    static constexpr std::size_t kNearLimits = 8;
+    mutable unsigned nearLimits_[kNearLimits] = {};
+    mutable std::size_t limitCount_ = 0;
+    mutable std::vector<unsigned> farLimits_;
 };
 
 class MessageHeader {
@@ -217,11 +250,22 @@ public:
 // "name: value", or "name" alone for a group or array with an empty value
 // text; items as "[index]: value" or "[index]". prepare, skipBits and the end
 // calls write no line. Unbalanced calls are tolerated.
+//
+// Lines are written in place at the text's end. A text that outgrows kPart
+// goes on in new parts of about that size instead of moving into ever larger
+// buffers, so that a large text needs little more than itself, and once more
+// when it is put together; getText of a formatter no longer needed hands its
+// text over.
 class TextHierFormatData : public TextSink {
 public:
+    static constexpr std::size_t kFirstCapacity = 1024;
+    static constexpr std::size_t kPart = std::size_t{1} << 20;
+    static constexpr std::size_t kSizeStep = 256;
+
     explicit TextHierFormatData(Direction direction);
     ~TextHierFormatData() override;
-    std::string getText() const { return text_; }
+    std::string getText() const&;
+    std::string getText() &&;
 
     int prepare() override;
     int addUInt(int bits, unsigned value, const char* name) override;
@@ -238,12 +282,21 @@ public:
     int skipBits(int bits) override;
 
 private:
-    void line(const std::string& name, const char* value);
+    // n characters more at the text's end, to be written by the caller.
+    char* room(std::size_t n);
+    // Indent, name, then ": " and the value when there is a value text or
+    // `separator` asks for it.
+    void line(const char* name, std::size_t nameLength, const char* value, std::size_t valueLength,
+              bool separator = false);
+    void line(const char* name, const char* value, bool separator = false);
+    void numberLine(const char* name, long long value);
     void open();
     void close();
 
     Direction direction_;
+    std::vector<std::string> fullParts_;  // the text before text_, when it outgrew kPart
     std::string text_;
+    std::size_t used_ = 0;  // of text_, the rest is room
     unsigned depth_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "plugin/Dispatch.h"
 
 #include "messages/Families.h"
+#include "plugin/catalogue/IdIndex.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -14,11 +15,14 @@ DispatchFamilies allDispatchFamilies() {
 }
 
 const DispatchRow* findDispatchRow(unsigned id) {
-    DispatchFamilies all = allDispatchFamilies();
-    for (std::size_t f = 0; f < all.count; ++f)
-        for (std::size_t i = 0; i < all.families[f].count; ++i)
-            if (all.families[f].rows[i].id == id) return &all.families[f].rows[i];
-    return nullptr;
+    static const Decoder::Text::IdIndex<DispatchRow> index = [] {
+        Decoder::Text::IdIndex<DispatchRow> rows;
+        DispatchFamilies all = allDispatchFamilies();
+        for (std::size_t f = 0; f < all.count; ++f)
+            rows.add(all.families[f].rows, all.families[f].count, [](const DispatchRow& row) { return row.id; });
+        return rows;
+    }();
+    return index.find(id);
 }
 
 bool decodeNokiaMessageText(const Runtime::Log& log, MessageHeaderDecodeText* header, DecodeTextData& textData,

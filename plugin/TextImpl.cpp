@@ -1,6 +1,7 @@
 #include "plugin/TextImpl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "decode/DecodeData.h"
 #include "headers/Factories.h"
@@ -32,7 +33,7 @@ InternalTextDecoderInterfaceImpl::~InternalTextDecoderInterfaceImpl() = default;
 std::string InternalTextDecoderInterfaceImpl::decodeToString(const Log& log, const LogDecoderState& state,
                                                              ErrorInfo& errorInfo) {
     TextHierFormatData formatter(log.getDirection());
-    if (decodeToSink(log, state, errorInfo, &formatter)) return formatter.getText();
+    if (decodeToSink(log, state, errorInfo, &formatter)) return std::move(formatter).getText();
     return "";
 }
 

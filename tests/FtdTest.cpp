@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -326,6 +327,87 @@ TEST(FtdNetworkParameters, AReportObjectDecodedTwiceShowsOnlyTheSecondRecord) {
                                       errors);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], "FTD GSM Network Parameters\n  Number of parameters: 1\n  BTS status\n    Value: z\n");
+}
+
+// A fresh value of a slot's type.
+FtdValue valueOfType(FtdType type) {
+    switch (type) {
+    case FtdType::UInt8: return FtdValue(std::in_place_type<IeFtdUInt8>);
+    case FtdType::Int8: return FtdValue(std::in_place_type<IeFtdInt8>);
+    case FtdType::Bsic: return FtdValue(std::in_place_type<IeFtdBsic>);
+    case FtdType::UInt16: return FtdValue(std::in_place_type<IeFtdUInt16>);
+    case FtdType::Int16: return FtdValue(std::in_place_type<IeFtdInt16>);
+    case FtdType::UInt32: return FtdValue(std::in_place_type<IeFtdUInt32>);
+    case FtdType::Int32: return FtdValue(std::in_place_type<IeFtdInt32>);
+    case FtdType::Log10Value: return FtdValue(std::in_place_type<IeFtdLog10Value>);
+    case FtdType::Log10Value16: return FtdValue(std::in_place_type<IeFtdLog10Value16>);
+    case FtdType::SubBlockFailure: return FtdValue(std::in_place_type<IeFtdSubBlockFailure>);
+    case FtdType::Text: break;
+    }
+    return FtdValue(std::in_place_type<IeFtdText>);
+}
+
+// The element loop as the table reads: at each element every free slot, in
+// table order, tries its ids at the element; the first that matches takes
+// it. Gives the filled slots' text in table order.
+std::string tryingEachSlot(const FtdParameterTable& table, DecodeData& d, ErrorInfo& errors) {
+    std::vector<std::unique_ptr<FtdValue>> values(table.size());
+    for (;;) {
+        std::size_t i = 0;
+        for (; i < table.size(); ++i) {
+            const FtdParameterSlot s = table.at(i);
+            if (!values[i] && (d.tryBits(16, s.id) || (s.twoIds && d.tryBits(16, s.secondId)))) break;
+        }
+        if (i == table.size()) break;
+        values[i] = std::make_unique<FtdValue>(valueOfType(table.at(i).type));
+        std::visit([&d](auto& value) { value.decode(d); }, *values[i]);
+    }
+    TextHierFormatData sink(Direction::Downlink);
+    DecodeTextData t(&sink, &errors);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (values[i])
+            showGroupOf(t, table.at(i).label, [&] { std::visit([&t](const auto& v) { v.decodeText(t); }, *values[i]); });
+    return sink.getText();
+}
+
+TEST(FtdElementLoop, MatchesTryingEachSlotInTurnWhereverTheRecordEnds) {
+    struct Case {
+        const char* name;
+        const FtdParameterTable& table;
+        const char* elements;
+    } cases[] = {
+        {"network", gsmNetworkParametersTable(),
+         "13 05 05 02 61  00 00 08 00 00 01 02 00  13 04 05 02 62  00 00 08 00 00 02 02 00"
+         "  00 00 08 00 00 03 02 00  13 05 05 02 61"},
+        {"network, odd lengths", gsmNetworkParametersTable(), "13 05 00 61  00 00 02  13 04 09 02 62 00 00 00 00"},
+        {"set A: both ids of a slot, data failures, an id of no slot", gsmParametersATable(),
+         "33 1E 04 C4  32 14 04 F6  33 22 04 C5  00 00 08 00 00 01 02 00  00 00 08 00 00 02 02 00"
+         "  34 00 08 00 00 2A 00 00  32 68 04 02  34 3A 04 00  32 01 04 03"},
+        {"WCDMA group 5", wcdmaGroup5Table(), "00 10 08 00 FF 38 00 00  00 78 08 00 00 A0 00 00  00 54 04 00"},
+    };
+    for (const Case& c : cases) {
+        const RecordBuilder record = RecordBuilder().hex(c.elements);
+        const unsigned size = static_cast<unsigned>(record.bitCount());
+        for (unsigned end = 0; end <= size; ++end) {  // the record cut at every bit
+            const Log log = record.log(kEmptyHeader, 0);
+            ErrorInfo expectedErrors, errors;
+            DecodeData expectedData(log, expectedErrors), data(log, errors);
+            expectedData.pushIeLimit(end);
+            data.pushIeLimit(end);
+            const std::string expected = tryingEachSlot(c.table, expectedData, expectedErrors);
+
+            FtdSlots slots(c.table);
+            slots.clear();
+            slots.decode(data);
+            TextHierFormatData sink(Direction::Downlink);
+            DecodeTextData t(&sink, &errors);
+            slots.decodeText(t);
+            EXPECT_EQ(sink.getText(), expected) << c.name << ", cut at bit " << end;
+            EXPECT_EQ(data.getPos(), expectedData.getPos()) << c.name << ", cut at bit " << end;
+            EXPECT_EQ(TestKit::errors(errors), TestKit::errors(expectedErrors)) << c.name << ", cut at bit " << end;
+            EXPECT_EQ(TestKit::warnings(errors), TestKit::warnings(expectedErrors)) << c.name << ", cut at bit " << end;
+        }
+    }
 }
 
 // ------------------------------------------------------- unhandled items

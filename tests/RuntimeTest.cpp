@@ -66,6 +66,42 @@ TEST(BitReader, TryBitsMovesOnlyOnAMatchAndNeverFlags) {
     EXPECT_FALSE(r.errors.isErrorOrWarning());
 }
 
+// The reader takes whole octets and shifts; this reads the same field one bit
+// at a time.
+unsigned bitByBit(const std::vector<std::uint8_t>& payload, unsigned pos, unsigned nbits) {
+    unsigned value = 0;
+    for (unsigned bit = pos; bit < pos + nbits; ++bit) value = (value << 1) | ((payload[bit / 8] >> (7 - bit % 8)) & 1u);
+    return value;
+}
+
+TEST(BitReader, EveryWidthAtEveryOffsetReadsAsBitByBitUpToTheEnd) {
+    // Ones and zeros in runs of every length, so that each field differs.
+    const RecordBuilder record = RecordBuilder().hex("A5 0F F0 81 7E C3 3C FF 00 96");
+    const std::vector<std::uint8_t> payload = record.payload();
+    const unsigned size = static_cast<unsigned>(payload.size() * 8);
+    for (unsigned end : {size, size - 3, 17u}) {  // the payload's end, or a limit before it
+        for (unsigned pos = 0; pos <= end; ++pos) {
+            for (unsigned nbits = 1; nbits <= 32; ++nbits) {
+                Reader r(record);
+                r.data.pushIeLimit(end);
+                r.data.setPos(pos);
+                const bool fits = pos + nbits <= end;
+                const unsigned expected = fits ? bitByBit(payload, pos, nbits) : 0;
+                EXPECT_EQ(r.data.decodeUnsignedBits(nbits), expected) << pos << "+" << nbits << " end " << end;
+                EXPECT_EQ(r.errors.isError(), !fits) << pos << "+" << nbits << " end " << end;
+                EXPECT_EQ(r.data.getPos(), pos + nbits);
+                r.data.setPos(pos);
+                EXPECT_EQ(r.data.tryBits(nbits, expected), fits) << pos << "+" << nbits << " end " << end;
+                EXPECT_EQ(r.data.getPos(), fits ? pos + nbits : pos);
+                r.data.setPos(pos);
+                if (fits) {
+                    EXPECT_FALSE(r.data.tryBits(nbits, expected ^ 1u));
+                }
+            }
+        }
+    }
+}
+
 TEST(BitReader, JumpsNeverFlagAndRefuseToGoBelowZero) {
     Reader r(RecordBuilder().u8(0));
     EXPECT_TRUE(r.data.jumpBits(100));
@@ -97,6 +133,26 @@ TEST(DecodeContext, LimitsNestAndCutToWhatIsLeft) {
     r.data.popIeLimit();
     EXPECT_EQ(r.data.getPos(), 72u);
     EXPECT_EQ(r.data.getNofBitsLeft(), 48u);
+}
+
+TEST(BitReader, LimitsNestAsDeepAsTheyArePushed) {
+    Log log = RecordBuilder().zeros(64).log(0, 0);
+    BitData bits(log);
+    ErrorInfo errors;
+    BitPos pos(0);
+    for (unsigned depth = 1; depth <= 20; ++depth) {  // each limit one bit nearer
+        bits.pushBitLimit(64 - depth);
+        EXPECT_EQ(bits.getNofBitsLeft(pos, errors), 64 - depth);
+    }
+    bits.pushBitLimit(100);  // beyond the payload: the payload's end holds
+    EXPECT_EQ(bits.getNofBitsLeft(pos, errors), 64u);
+    EXPECT_EQ(bits.popBitLimit(), 100u);
+    for (unsigned depth = 20; depth >= 1; --depth) {
+        EXPECT_EQ(bits.getNofBitsLeft(pos, errors), 64 - depth);
+        EXPECT_EQ(bits.popBitLimit(), 64 - depth);
+    }
+    EXPECT_EQ(bits.getNofBitsLeft(pos, errors), 64u);
+    EXPECT_EQ(bits.popBitLimit(), 64u);
 }
 
 TEST(DecodeContext, RangeFaultTextsAreWarnings) {
@@ -151,6 +207,33 @@ TEST(TextFormatter, WritesOneIndentedLinePerNode) {
               "    [0]\n"
               "      Cell: 12.50\n"
               "    [1]: AB\n");
+}
+
+TEST(TextFormatter, ATextLongerThanAPartComesOutWhole) {
+    // Lines of every length from 1 to 300 characters at depths 1 to 4, in
+    // rounds until the text spans several parts; lines straddle their ends.
+    TextHierFormatData f(Direction::Uplink);
+    std::string expected;
+    f.beginMessage("T");
+    expected += "T\n";
+    unsigned depth = 1;
+    for (std::size_t round = 0; expected.size() < 3 * TextHierFormatData::kPart + 12345; ++round) {
+        for (std::size_t n = 1; n <= 300; ++n) {
+            const std::string name(n, static_cast<char>('a' + (n + round) % 26));
+            const std::string indent(2 * depth, ' ');
+            f.addUInt(8, static_cast<unsigned>(n), name.c_str());
+            expected += indent + name + ": " + std::to_string(n) + "\n";
+            f.addText(8, name.c_str(), "");
+            expected += indent + name + ": \n";
+            f.beginArrayItem(static_cast<int>(round), name.c_str());
+            expected += indent + "[" + std::to_string(round) + "]: " + name + "\n";
+            ++depth;
+            for (; n % 4 == 0 && depth > 1; --depth) f.endArrayItem(0);
+        }
+    }
+    const std::string copy = f.getText();
+    EXPECT_TRUE(copy == expected);  // not printed when they differ: several megabytes
+    EXPECT_TRUE(std::move(f).getText() == expected);
 }
 
 TEST(Catalogue, KeepsInsertionOrderAndFallsBackToIdZero) {

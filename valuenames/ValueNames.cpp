@@ -4,7 +4,12 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
+// Most tables hold a run of consecutive values: the entry at the value's
+// distance from the first is looked at before the whole table is scanned.
+// (The values of a table are distinct.)
 const char* valueName(const ValueNameTable& table, std::uint32_t value) {
+    const std::size_t guess = value - table.entries[0].value;
+    if (guess < table.count && table.entries[guess].value == value) return table.entries[guess].text;
     for (std::size_t i = 0; i < table.count; ++i) {
         if (table.entries[i].value == value) return table.entries[i].text;
     }

@@ -1,7 +1,5 @@
 #include "platform/l3/L3.h"
 
-#include <cstdio>
-
 using namespace Morvik::Zibrel::Runtime;
 
 namespace {
@@ -37,9 +35,9 @@ bool DllL3ZibrelDecodeText(const Log& log, MessageHeaderDecodeText* header, Deco
     textData.beginArray("Layer 3 data (hex)", "");
     int index = 0;
     while (decodeData.getNofBitsLeft() >= 8) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "%02X", decodeData.decodeUnsignedBits(8));
-        textData.beginArrayItem(index, buf);
+        const unsigned octet = decodeData.decodeUnsignedBits(8);
+        const char hex[3] = {"0123456789ABCDEF"[octet >> 4], "0123456789ABCDEF"[octet & 15], 0};
+        textData.beginArrayItem(index, hex);
         textData.endArrayItem(index++);
     }
     textData.endArray();

@@ -2,6 +2,8 @@
 // the message classes write, so they have one source.
 #include "plugin/catalogue/Catalogue.h"
 
+#include "plugin/catalogue/IdIndex.h"
+
 namespace Morvik {
 namespace Decoder {
 namespace Text {
@@ -201,9 +203,13 @@ std::size_t catalogueSize() { return sizeof(kCatalogue) / sizeof(kCatalogue[0]);
 unsigned catalogueId(std::size_t index) { return kCatalogue[index].id; }
 
 const char* messageTitle(unsigned id) {
-    for (const CatalogueRow& row : kCatalogue)
-        if (row.id == id) return row.name;
-    return kCatalogue[0].name;
+    static const IdIndex<CatalogueRow> index = [] {
+        IdIndex<CatalogueRow> rows;
+        rows.add(kCatalogue, catalogueSize(), [](const CatalogueRow& row) { return row.id; });
+        return rows;
+    }();
+    const CatalogueRow* row = index.find(id);
+    return row ? row->name : kCatalogue[0].name;
 }
 
 }  // namespace Text

@@ -1,0 +1,345 @@
+// Decoding speed on a mixed stream: every record of samples/ once, so each
+// family weighs as much as it does there. Three ways over the same records:
+//   Floor            the payload written as hex lines into a reused buffer
+//                    until it is as long as the record's decoded text
+//   DecodeToSink     decodeToSink into a sink that only counts bytes
+//   DecodeToString   decodeToString, then getAdditionalInfo, as the suite asks
+// Each reports records/s and heap allocations per record. Ratios runs the
+// three in turn over the whole stream, again and again, so that a busy
+// machine slows them alike, and gives the two decodes' ratios to the floor.
+// LargeScanResults decodes one scan-results record of about 1 MB and reports
+// its peak heap against the length of its text.
+//
+//   decode-benchmark [--samples DIR] [google benchmark options]
+//   decode-benchmark [--samples DIR] --passes N   (untimed, for callgrind)
+// DIR holds *.records files in trace-decode's format (default: samples/).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <malloc.h>
+#include <fstream>
+#include <chrono>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/Framework.h"
+#include "plugin/TextImpl.h"
+#include "tools/RecordFile.h"
+
+using Morvik::Zibrel::Runtime::Direction;
+using Morvik::Zibrel::Runtime::ErrorInfo;
+using Morvik::Zibrel::Runtime::Log;
+using Morvik::Zibrel::Runtime::LogDecoderState;
+using Morvik::Zibrel::Runtime::TextSink;
+
+// ------------------------------------------------------------ heap counting
+
+namespace {
+
+// The sizes come from the allocator itself, so that counting changes no
+// allocation's size (and no allocator's choice of bin). The benchmark runs on
+// one thread.
+struct HeapCounters {
+    std::size_t allocations = 0;
+    std::size_t live = 0;
+    std::size_t peak = 0;
+};
+HeapCounters heap;
+
+void* countedAlloc(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) return nullptr;
+    ++heap.allocations;
+    heap.live += malloc_usable_size(p);
+    heap.peak = std::max(heap.peak, heap.live);
+    return p;
+}
+
+void countedFree(void* p) {
+    if (!p) return;
+    heap.live -= malloc_usable_size(p);
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (void* p = countedAlloc(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return countedAlloc(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return countedAlloc(n); }
+void operator delete(void* p) noexcept { countedFree(p); }
+void operator delete[](void* p) noexcept { countedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { countedFree(p); }
+void operator delete[](void* p, std::size_t) noexcept { countedFree(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { countedFree(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { countedFree(p); }
+
+namespace {
+
+// ------------------------------------------------------------- the stream
+
+std::string samplesDir = MORVIK_SAMPLES_DIR;
+
+struct Record {
+    std::unique_ptr<Log> log;
+    std::size_t textLength = 0;  // of decodeToString's text
+};
+
+Morvik::Decoder::Text::InternalTextDecoderInterface& plugin() {
+    static std::unique_ptr<Morvik::Decoder::FrameWork::Decoder> decoder = [] {
+        Morvik::Decoder::FrameWork::Decoder* raw = nullptr;
+        MORVIK_Decoder(&raw);
+        return std::unique_ptr<Morvik::Decoder::FrameWork::Decoder>(raw);
+    }();
+    return *static_cast<Morvik::Decoder::Text::Decoder&>(*decoder).textInterface();
+}
+
+std::vector<std::string> sampleFiles() {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(samplesDir, error))
+        if (entry.path().extension() == ".records") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+const std::vector<Record>& stream() {
+    static const std::vector<Record> records = [] {
+        std::vector<Record> out;
+        for (const std::string& file : sampleFiles()) {
+            std::ifstream in(file);
+            std::string line, error;
+            while (std::getline(in, line)) {
+                Morvik::Host::RecordLine r;
+                if (Morvik::Host::parseRecordLine(line, r, error) != Morvik::Host::ParseResult::Record) continue;
+                Record record;
+                record.log = std::make_unique<Log>(r.headerKind, r.messageId, r.direction, r.payload);
+                ErrorInfo errors;
+                record.textLength = plugin().decodeToString(*record.log, LogDecoderState(), errors).size();
+                out.push_back(std::move(record));
+            }
+        }
+        if (out.empty()) {
+            std::fprintf(stderr, "decode-benchmark: no records in %s\n", samplesDir.c_str());
+            std::exit(2);
+        }
+        return out;
+    }();
+    return records;
+}
+
+// ----------------------------------------------------------- the three ways
+
+// A plain hex dump: 16 octets a line, "XX " each; the payload starts again
+// until the text is `length` long.
+void writeHexLines(std::string& out, const std::vector<std::uint8_t>& payload, std::size_t length) {
+    static const char digits[] = "0123456789ABCDEF";
+    static const std::uint8_t none[1] = {0};
+    const std::uint8_t* data = payload.empty() ? none : payload.data();
+    const std::size_t size = payload.empty() ? 1 : payload.size();
+    out.clear();
+    std::size_t i = 0;
+    while (out.size() < length) {
+        char line[16 * 3 + 1];
+        std::size_t n = 0;
+        for (int k = 0; k < 16; ++k, i = (i + 1) % size) {
+            line[n++] = digits[data[i] >> 4];
+            line[n++] = digits[data[i] & 15];
+            line[n++] = ' ';
+        }
+        line[n++] = '\n';
+        out.append(line, std::min(n, length - out.size()));
+    }
+}
+
+// Counts the bytes of the texts it is given.
+class CountingSink : public TextSink {
+public:
+    std::size_t bytes = 0;
+
+    int prepare() override { return 0; }
+    int addUInt(int, unsigned, const char* name) override { return count(name, nullptr); }
+    int addInt(int, int, const char* name) override { return count(name, nullptr); }
+    int addText(int, const char* name, const char* valueText) override { return count(name, valueText); }
+    int beginMessage(const char* title) override { return count(title, nullptr); }
+    int endMessage() override { return 0; }
+    int beginGroup(const char* name, const char* valueText) override { return count(name, valueText); }
+    int endGroup() override { return 0; }
+    int beginArray(const char* name, const char* valueText) override { return count(name, valueText); }
+    int endArray() override { return 0; }
+    int beginArrayItem(int, const char* valueText) override { return count(nullptr, valueText); }
+    int endArrayItem(int) override { return 0; }
+    int skipBits(int) override { return 0; }
+
+private:
+    int count(const char* a, const char* b) {
+        if (a) bytes += std::strlen(a);
+        if (b) bytes += std::strlen(b);
+        return 0;
+    }
+};
+
+// The three ways, one record at a time.
+struct FloorWay {
+    std::string buffer;
+    void operator()(const Record& r) {
+        writeHexLines(buffer, r.log->payload(), r.textLength);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+};
+
+struct SinkWay {
+    CountingSink sink;
+    void operator()(const Record& r) {
+        ErrorInfo errors;
+        benchmark::DoNotOptimize(plugin().decodeToSink(*r.log, LogDecoderState(), errors, &sink));
+        benchmark::DoNotOptimize(sink.bytes);
+    }
+};
+
+struct StringWay {
+    void operator()(const Record& r) {
+        ErrorInfo textErrors;
+        std::string text = plugin().decodeToString(*r.log, LogDecoderState(), textErrors);
+        ErrorInfo infoErrors;
+        std::string info = plugin().getAdditionalInfo(*r.log, LogDecoderState(), infoErrors);
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(info.data());
+    }
+};
+
+// One record per iteration, round the stream: records/s, text bytes/s and
+// heap allocations per record.
+template <class Way>
+void overStream(benchmark::State& state) {
+    const std::vector<Record>& records = stream();
+    Way way;
+    std::size_t next = 0, textBytes = 0;
+    const std::size_t allocationsBefore = heap.allocations;
+    for (auto _ : state) {
+        const Record& record = records[next];
+        way(record);
+        textBytes += record.textLength;
+        if (++next == records.size()) next = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(static_cast<std::int64_t>(textBytes));
+    state.counters["allocs/record"] =
+        static_cast<double>(heap.allocations - allocationsBefore) / static_cast<double>(state.iterations());
+}
+
+// The three ways in turn, one pass over the stream each, so that a busy
+// machine slows them alike: their times per record and the ratios to the
+// floor.
+void Ratios(benchmark::State& state) {
+    const std::vector<Record>& records = stream();
+    FloorWay floorWay;
+    SinkWay sinkWay;
+    StringWay stringWay;
+    double seconds[3] = {};
+    auto pass = [&records](auto& way) {
+        auto start = std::chrono::steady_clock::now();
+        for (const Record& record : records) way(record);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        seconds[0] += pass(floorWay);
+        seconds[1] += pass(sinkWay);
+        seconds[2] += pass(stringWay);
+    }
+    const double n = static_cast<double>(state.iterations() * records.size());
+    state.counters["floor_ns"] = seconds[0] / n * 1e9;
+    state.counters["sink_ns"] = seconds[1] / n * 1e9;
+    state.counters["string_ns"] = seconds[2] / n * 1e9;
+    state.counters["sink/floor"] = seconds[1] / seconds[0];
+    state.counters["string/floor"] = seconds[2] / seconds[0];
+}
+
+// One WCDMA scan-results record of about 1 MB: 128 frequencies of 1023
+// pilots of 8 octets each.
+void LargeScanResults(benchmark::State& state) {
+    const unsigned frequencies = 128, pilots = 1023;
+    std::vector<std::uint8_t> payload = {0, static_cast<std::uint8_t>(frequencies)};
+    for (unsigned f = 0; f < frequencies; ++f) {
+        const std::uint8_t head[] = {0x2C, 0x01, pilots >> 8, pilots & 0xFF};
+        payload.insert(payload.end(), head, head + sizeof head);
+        for (unsigned p = 0; p < pilots; ++p) {
+            const std::uint8_t pilot[] = {1, 0x62, 0xF2, 0x10, static_cast<std::uint8_t>(p >> 8),
+                                          static_cast<std::uint8_t>(p), 0x28, 0x14};
+            payload.insert(payload.end(), pilot, pilot + sizeof pilot);
+        }
+    }
+    const Log log(4156, 0x959F, Direction::Downlink, payload);
+    std::size_t textLength = 0, peak = 0;
+    for (auto _ : state) {
+        const std::size_t liveBefore = heap.live;
+        heap.peak = heap.live;
+        ErrorInfo textErrors;
+        std::string text = plugin().decodeToString(log, LogDecoderState(), textErrors);
+        ErrorInfo infoErrors;
+        std::string info = plugin().getAdditionalInfo(log, LogDecoderState(), infoErrors);
+        textLength = text.size();
+        peak = std::max(peak, heap.peak - liveBefore);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["payload_MB"] = payload.size() / 1e6;
+    state.counters["text_MB"] = textLength / 1e6;
+    state.counters["peak_heap_MB"] = peak / 1e6;
+    state.counters["peak/text"] = static_cast<double>(peak) / static_cast<double>(textLength);
+}
+
+BENCHMARK_TEMPLATE(overStream, FloorWay)->Name("Floor");
+BENCHMARK_TEMPLATE(overStream, SinkWay)->Name("DecodeToSink");
+BENCHMARK_TEMPLATE(overStream, StringWay)->Name("DecodeToString");
+BENCHMARK(Ratios)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LargeScanResults)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Each way's passes over the stream in a function of its own, for an
+// instruction counter to tell apart (benchmarks/count-instructions.sh).
+template <class Way>
+[[gnu::noinline]] void passes(int count) {
+    Way way;
+    for (int i = 0; i < count; ++i)
+        for (const Record& record : stream()) way(record);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args;
+    int passCount = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--samples") == 0 && i + 1 < argc)
+            samplesDir = argv[++i];
+        else if (std::strcmp(argv[i], "--passes") == 0 && i + 1 < argc)
+            passCount = std::atoi(argv[++i]);
+        else
+            args.push_back(argv[i]);
+    }
+    if (passCount > 0) {
+        // Without timing: the stream's size, then the three ways' passes.
+        std::printf("%zu records\n", stream().size());
+        passes<FloorWay>(passCount);
+        passes<SinkWay>(passCount);
+        passes<StringWay>(passCount);
+        return 0;
+    }
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+    std::fprintf(stderr, "decode-benchmark: %zu records from %s\n", stream().size(), samplesDir.c_str());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

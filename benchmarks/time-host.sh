@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Times trace-decode end to end on a large records file: the records of
+# samples/ repeated to COUNT records (default 200000). Prints records/s and
+# the peak resident memory, also for a tenth of the records, so that a peak
+# that grows with the record count shows.
+#   benchmarks/time-host.sh [BUILD_DIR] [COUNT]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build} count=${2:-200000}
+host=$build/bin/trace-decode
+[ -x "$host" ] || { echo "time-host.sh: no $host (build first)" >&2; exit 2; }
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+records() {  # records(n): the sample records, repeated to n lines
+  cat samples/*.records | sed 's/#.*//' | awk 'NF >= 4' |
+    awk -v n="$1" '{ line[NR] = $0 } END { for (i = 0; i < n; i++) print line[i % NR + 1] }'
+}
+
+for n in $((count / 10)) "$count"; do
+  records "$n" >"$dir/stream.records"
+  start=$(date +%s.%N)
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f %M -o "$dir/rss" "$host" "$dir/stream.records" >/dev/null
+  else
+    "$host" "$dir/stream.records" >/dev/null
+    echo "?" >"$dir/rss"
+  fi
+  end=$(date +%s.%N)
+  awk -v n="$n" -v s="$start" -v e="$end" -v rss="$(cat "$dir/rss")" \
+    'BEGIN { printf "%8d records: %6.2f s, %8.0f records/s, peak RSS %s KiB\n", n, e - s, n / (e - s), rss }'
+done

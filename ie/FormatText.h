@@ -1,0 +1,22 @@
+// printf-style formatting into a buffer of the caller, cut as vsnprintf cuts
+// (at most size - 1 characters, then a terminating zero; nothing when size is
+// 0). The conversions the value texts use for integers, characters and
+// strings are written directly; any other format goes to vsnprintf, so the
+// text is always what vsnprintf would write.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+void formatText(char* buf, std::size_t size, const char* fmt, va_list args);
+
+// "(%d) %s" of value and name, as formatText would write it.
+void formatEnumText(char* buf, std::size_t size, int value, const char* name);
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -242,7 +242,6 @@ private:
     void open();
     void close();
 
-    Direction direction_;
     std::string text_;
     unsigned depth_ = 0;
 };

@@ -6,7 +6,7 @@ namespace GeneratedCode {
 
 void IeFtdUnhandledData::decode(DecodeData& d) {
     length = d.decodeUnsignedBits(8);
-    octets.decode(d, length - 3u);
+    octets.decode(d, countLess(length, 3));
 }
 
 void IeFtdUnhandledList::decode(DecodeData& d) {

@@ -21,7 +21,7 @@ void decodeFresh(DecodeData& d, std::unique_ptr<Part>& part) {
 
 class IeFtdUnhandledData {
 public:
-    // Length, then Length - 3 octets (unsigned: Length 0 to 2 takes up to
+    // Length, then Length - 3 octets (Length 0 to 2 bounds nothing: up to
     // 256); no limit, no check.
     void decode(DecodeData& d);
     unsigned getLength() const { return length; }

@@ -51,15 +51,15 @@ void IeFtdText::decode(DecodeData& d) {
     textPresent = false;
     text.string.octets.clear();
     length = d.decodeUnsignedBits(8);
-    IeLimit limit(d, length * 8u - 24u);
+    IeLimit limit(d, ftdValueBits(length));
     textFlag = d.decodeUnsignedBits(1);
     count = d.decodeUnsignedBits(7);
     if (textFlag == 1) {
         noTextPresent = true;
     } else {
         textPresent = true;
-        // Count 0 wraps to the largest maximum: up to 256 octets.
-        text.decode(d, count - 1u);
+        // Count 0 bounds nothing: up to 256 octets.
+        text.decode(d, countLess(count, 1));
     }
 }
 void IeFtdText::decodeText(DecodeTextData& t) const {

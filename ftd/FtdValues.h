@@ -14,13 +14,18 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
+// The bits of an element's value: Length counts the id and the Length octet
+// too. A Length below 3 bounds nothing, and the value runs to the end of the
+// data.
+inline unsigned ftdValueBits(unsigned length) { return octetBits(countLess(length, 3)); }
+
 // An element of fixed required Length: the Length octet (a range fault when
 // it differs), a limit of Length - 3 octets, the value region, then the
 // position moves to the limit.
 template <class Region>
 void decodeFixedLength(DecodeData& d, unsigned required, unsigned& length, Region region) {
     length = readChecked(d, 8, "Length", required, required);
-    IeLimit limit(d, length * 8u - 24u);
+    IeLimit limit(d, ftdValueBits(length));
     region();
 }
 

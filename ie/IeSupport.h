@@ -65,6 +65,18 @@ inline int readSignedChecked(DecodeData& d, unsigned bits, const char* field, in
     return value;
 }
 
+// The bits of a length given in octets, for a bit limit. The product is
+// taken in 64 bits and kept at the largest unsigned value, so a large length
+// never wraps to a small limit; the limit cuts it to the bits left anyway.
+inline unsigned octetBits(std::uint32_t octets) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(octets) * 8u;
+    return bits > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<unsigned>(bits);
+}
+
+// A count less the `taken` units that come before what it counts; a count
+// smaller than that bounds nothing and gives the largest unsigned value.
+inline unsigned countLess(unsigned count, unsigned taken) { return count >= taken ? count - taken : 0xFFFFFFFFu; }
+
 // Bounds the reads of one member to nbits; the limit is always removed, and
 // the position then moves to it.
 class IeLimit {

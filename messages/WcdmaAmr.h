@@ -24,7 +24,7 @@ struct AmrConfigurationChange {
 struct AmrConfigurationBody {
     Repeated<AmrConfigurationChange, 40> changes;
     void decode(DecodeData& d, MessageDecodeText& message) {
-        IeLimit limit(d, traceDataLengthOf(message) * 8u);
+        IeLimit limit(d, octetBits(traceDataLengthOf(message)));
         decodeRepeated(d, changes, untilEnd(8));
     }
     void decodeText(DecodeTextData& t) const { showArray(t, "AMR configuration changes", changes); }

@@ -74,7 +74,7 @@ struct RlcMessageShortBody {
         head.decode(d);
         liLength = d.decodeUnsignedBits(8);
         messageLength = d.decodeUnsignedBits(32);
-        IeLimit limit(d, static_cast<std::uint32_t>(messageLength * 8u));
+        IeLimit limit(d, octetBits(messageLength));
         decodeValues(d, content, untilEnd(8), 8);
     }
     void decodeText(DecodeTextData& t) const {

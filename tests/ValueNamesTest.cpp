@@ -35,7 +35,7 @@ bool sameTable(const ValueNameTable& a, const ValueNameTable& b) {
 
 TEST(ValueNameTables, EveryTableIsWellFormed) {
     const ValueNameTableList all = allValueNameTables();
-    ASSERT_EQ(all.count, 437u);
+    ASSERT_EQ(all.count, 443u);
     std::set<std::string> names;
     for (std::size_t t = 0; t < all.count; ++t) {
         const ValueNameTable& table = *all.tables[t];
@@ -68,7 +68,7 @@ TEST(ValueNameTables, EnumerationTablesCountFromZero) {
         EXPECT_STREQ(valueName(table, static_cast<std::uint32_t>(table.count)),
                      "ERROR Unknown enum");
     }
-    EXPECT_EQ(enumerations, 273u);
+    EXPECT_EQ(enumerations, 279u);
 }
 
 TEST(ValueNameTables, EntryCounts) {
@@ -367,6 +367,45 @@ TEST(ValueNameLookup, RrcEnumerationsFollowTheAsn1Types) {
         LOOKUP(rrcEnumTp10Text, 55, "tp600"),
         LOOKUP(rrcEnumTp10Text, 63, "tp1000"),
         LOOKUP(rrcEnumTp10Text, 64, "ERROR Unknown enum"),
+        // Tables whose count and first enumerator other types share, all of
+        // them later than these; the entries that tell them apart.
+        // RadioFrequencyBandTDDList, not RadioFrequencyBandTDD-r10
+        LOOKUP(rrcEnumAToSpareText, 0, "a"),
+        LOOKUP(rrcEnumAToSpareText, 3, "ab"),
+        LOOKUP(rrcEnumAToSpareText, 6, "abc"),
+        LOOKUP(rrcEnumAToSpareText, 7, "spare"),
+        LOOKUP(rrcEnumAToSpareText, 8, "ERROR Unknown enum"),
+        // T-304, not DataTransmFrequency's granularity
+        LOOKUP(rrcEnumMs100Of8Text, 0, "ms100"),
+        LOOKUP(rrcEnumMs100Of8Text, 1, "ms200"),
+        LOOKUP(rrcEnumMs100Of8Text, 4, "ms2000"),
+        LOOKUP(rrcEnumMs100Of8Text, 7, "spare1"),
+        LOOKUP(rrcEnumMs100Of8Text, 8, "ERROR Unknown enum"),
+        // T-310 (and the same t-RUCCH of E-RUCCH-Info), not OutofSyncWindow
+        LOOKUP(rrcEnumMs40Of8Text, 0, "ms40"),
+        LOOKUP(rrcEnumMs40Of8Text, 2, "ms120"),
+        LOOKUP(rrcEnumMs40Of8Text, 7, "ms320"),
+        LOOKUP(rrcEnumMs40Of8Text, 8, "ERROR Unknown enum"),
+        // MAC-DTX-Cycle-2ms and UE-DTX-Cycle1-2ms, not ControlChannelDRXCycle-TDD128
+        LOOKUP(rrcEnumSubFrames1Of8Text, 0, "sub-frames-1"),
+        LOOKUP(rrcEnumSubFrames1Of8Text, 1, "sub-frames-4"),
+        LOOKUP(rrcEnumSubFrames1Of8Text, 6, "sub-frames-20"),
+        LOOKUP(rrcEnumSubFrames1Of8Text, 7, "spare1"),
+        LOOKUP(rrcEnumSubFrames1Of8Text, 8, "ERROR Unknown enum"),
+        // EnablingDelay, not EnablingDelay-TDD128 or E-AGCH-InactivityMonitorThreshold-TDD128
+        LOOKUP(rrcEnumRadioFrames0Text, 0, "radio-frames-0"),
+        LOOKUP(rrcEnumRadioFrames0Text, 8, "radio-frames-128"),
+        LOOKUP(rrcEnumRadioFrames0Text, 9, "spare7"),
+        LOOKUP(rrcEnumRadioFrames0Text, 15, "spare1"),
+        LOOKUP(rrcEnumRadioFrames0Text, 16, "ERROR Unknown enum"),
+        // UE-DTX-Cycle2-2ms, not UE-DRX-Cycle2 or CQI-CycleSwitchTimer
+        LOOKUP(rrcEnumSubFrames4Of16Text, 0, "sub-frames-4"),
+        LOOKUP(rrcEnumSubFrames4Of16Text, 1, "sub-frames-5"),
+        LOOKUP(rrcEnumSubFrames4Of16Text, 11, "sub-frames-160"),
+        LOOKUP(rrcEnumSubFrames4Of16Text, 12, "spare4"),
+        LOOKUP(rrcEnumSubFrames4Of16Text, 15, "spare1"),
+        LOOKUP(rrcEnumSubFrames4Of16Text, 16, "ERROR Unknown enum"),
+        LOOKUP(rrcEnumSubFrames4Of16Text, 4294967295u, "ERROR Unknown enum"),
     };
     checkLookups(std::begin(cases), std::end(cases));
 }

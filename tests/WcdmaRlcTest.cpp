@@ -81,7 +81,9 @@ TEST(WcdmaRlcMessage, ShortAndExtendedLengthInOctets) {
     } cases[] = {
         {1000, 4, 4},           // longer than the record: up to its end
         {5000, 2100, 2048},     // capacity
-        {0x40000000u, 4, 0},    // times 8 wraps to 0 in 32 bits
+        {0x20000000u, 4, 4},    // times 8 is 2^32: no wrap to 0
+        {0x40000000u, 4, 4},    // times 8 is 2^33
+        {0xFFFFFFFFu, 4, 4},    // the largest length
     };
     for (const Case& c : cases) {
         RecordBuilder record = RecordBuilder(head).u32(c.length);
@@ -93,6 +95,25 @@ TEST(WcdmaRlcMessage, ShortAndExtendedLengthInOctets) {
         EXPECT_EQ(callCount(sink, "addUInt(8,") - 2, c.items) << c.length;
         EXPECT_FALSE(caseErrors.isErrorOrWarning()) << c.length;
     }
+}
+
+// A length whose octets times 8 passes 32 bits still bounds nothing short
+// of the record: 0x20000001 octets would be 8 bits if the product wrapped.
+TEST(WcdmaRlcMessage, LengthBeyond32BitsInBitsKeepsEveryOctet) {
+    Plugin plugin;
+    ErrorInfo errors;
+    EXPECT_EQ(plugin.decode(RecordBuilder().hex("01 01 05 07 20 00 00 01 AA BB CC").log(4156, 0x9594), errors),
+              "WCDMA RLC Message Short\n"
+              "  Mode: (1) Unacknowledged mode\n"
+              "  Direction: (1) Downlink\n"
+              "  Radio Bearer ID: 5\n"
+              "  Length Indicator Length: 7\n"
+              "  RLC Message Length: 536870913\n"
+              "  RlcMsgContent\n"
+              "    [0]\n      data: 170\n"
+              "    [1]\n      data: 187\n"
+              "    [2]\n      data: 204\n");
+    EXPECT_FALSE(errors.isErrorOrWarning());
 }
 
 TEST(WcdmaRlcControl, ThroughputListInsideTheLengthInBits) {

@@ -250,6 +250,7 @@ namespace GeneratedCode {
     X(rrcEnumSfp4Text)                                       \
     X(rrcEnumTxiat025Text)                                   \
     X(rrcEnumWs8Text)                                        \
+    X(rrcEnumAToSpareText)                                   \
     X(rrcEnumAsn1ViolationOrEncodingErrorText)               \
     X(rrcEnumC20Text)                                        \
     X(rrcEnumCc161ToCc168Text)                               \
@@ -265,8 +266,10 @@ namespace GeneratedCode {
     X(rrcEnumInfinity0Text)                                  \
     X(rrcEnumMm1Text)                                        \
     X(rrcEnumMs1Text)                                        \
+    X(rrcEnumMs100Of8Text)                                   \
     X(rrcEnumMs2Text)                                        \
     X(rrcEnumMs250ToMs2000Text)                              \
+    X(rrcEnumMs40Of8Text)                                    \
     X(rrcEnumNoPeriodicalreportingText)                      \
     X(rrcEnumNoReportToCurrentAnd6BestNeighbourText)         \
     X(rrcEnumNormalEventText)                                \
@@ -289,6 +292,7 @@ namespace GeneratedCode {
     X(rrcEnumS10Text)                                        \
     X(rrcEnumS5Text)                                         \
     X(rrcEnumSsdtIdAText)                                    \
+    X(rrcEnumSubFrames1Of8Text)                              \
     X(rrcEnumSubFrames4ToSpare1Text)                         \
     X(rrcEnumSubFrames5Of8Text)                              \
     X(rrcEnumTerminatingConversationalCallText)              \
@@ -338,6 +342,7 @@ namespace GeneratedCode {
     X(rrcEnumPc10Text)                                       \
     X(rrcEnumPl040Text)                                      \
     X(rrcEnumPlv0Text)                                       \
+    X(rrcEnumRadioFrames0Text)                               \
     X(rrcEnumRel4Text)                                       \
     X(rrcEnumRil0Text)                                       \
     X(rrcEnumRt10Text)                                       \
@@ -345,6 +350,7 @@ namespace GeneratedCode {
     X(rrcEnumSo2Text)                                        \
     X(rrcEnumSubFrames0WithSpare5Text)                       \
     X(rrcEnumSubFrames0WithSubFramesInfinityText)            \
+    X(rrcEnumSubFrames4Of16Text)                             \
     X(rrcEnumTd01Text)                                       \
     X(rrcEnumTe50Text)                                       \
     X(rrcEnumTr50Text)                                       \

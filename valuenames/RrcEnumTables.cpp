@@ -351,6 +351,11 @@ MORVIK_VALUE_NAMES(rrcEnumWs8Text, unknownEnum,
                    {0, "ws8"}, {1, "ws16"}, {2, "ws32"}, {3, "ws40"}, {4, "ws48"}, {5, "ws56"},
                    {6, "ws64"})
 
+// RadioFrequencyBandTDDList
+MORVIK_VALUE_NAMES(rrcEnumAToSpareText, unknownEnum,
+                   {0, "a"}, {1, "b"}, {2, "c"}, {3, "ab"}, {4, "ac"}, {5, "bc"}, {6, "abc"},
+                   {7, "spare"})
+
 // ProtocolErrorCause
 MORVIK_VALUE_NAMES(rrcEnumAsn1ViolationOrEncodingErrorText, unknownEnum,
                    {0, "asn1-ViolationOrEncodingError"}, {1, "messageTypeNonexistent"},
@@ -430,6 +435,11 @@ MORVIK_VALUE_NAMES(rrcEnumMs1Text, unknownEnum,
                    {0, "ms1"}, {1, "ms2"}, {2, "ms3"}, {3, "ms5"}, {4, "ms10"}, {5, "ms20"},
                    {6, "ms50"}, {7, "ms100"})
 
+// T-304
+MORVIK_VALUE_NAMES(rrcEnumMs100Of8Text, unknownEnum,
+                   {0, "ms100"}, {1, "ms200"}, {2, "ms400"}, {3, "ms1000"}, {4, "ms2000"},
+                   {5, "spare3"}, {6, "spare2"}, {7, "spare1"})
+
 // HappyBit-DelayCondition
 MORVIK_VALUE_NAMES(rrcEnumMs2Text, unknownEnum,
                    {0, "ms2"}, {1, "ms10"}, {2, "ms20"}, {3, "ms50"}, {4, "ms100"}, {5, "ms200"},
@@ -439,6 +449,11 @@ MORVIK_VALUE_NAMES(rrcEnumMs2Text, unknownEnum,
 MORVIK_VALUE_NAMES(rrcEnumMs250ToMs2000Text, unknownEnum,
                    {0, "ms250"}, {1, "ms500"}, {2, "ms750"}, {3, "ms1000"}, {4, "ms1250"},
                    {5, "ms1500"}, {6, "ms1750"}, {7, "ms2000"})
+
+// E-RUCCH-Info.t-RUCCH, T-310
+MORVIK_VALUE_NAMES(rrcEnumMs40Of8Text, unknownEnum,
+                   {0, "ms40"}, {1, "ms80"}, {2, "ms120"}, {3, "ms160"}, {4, "ms200"}, {5, "ms240"},
+                   {6, "ms280"}, {7, "ms320"})
 
 // ReportingInterval
 MORVIK_VALUE_NAMES(rrcEnumNoPeriodicalreportingText, unknownEnum,
@@ -555,6 +570,12 @@ MORVIK_VALUE_NAMES(rrcEnumS5Text, unknownEnum,
 MORVIK_VALUE_NAMES(rrcEnumSsdtIdAText, unknownEnum,
                    {0, "ssdt-id-a"}, {1, "ssdt-id-b"}, {2, "ssdt-id-c"}, {3, "ssdt-id-d"},
                    {4, "ssdt-id-e"}, {5, "ssdt-id-f"}, {6, "ssdt-id-g"}, {7, "ssdt-id-h"})
+
+// MAC-DTX-Cycle-2ms, UE-DTX-Cycle1-2ms
+MORVIK_VALUE_NAMES(rrcEnumSubFrames1Of8Text, unknownEnum,
+                   {0, "sub-frames-1"}, {1, "sub-frames-4"}, {2, "sub-frames-5"},
+                   {3, "sub-frames-8"}, {4, "sub-frames-10"}, {5, "sub-frames-16"},
+                   {6, "sub-frames-20"}, {7, "spare1"})
 
 // UE-DRX-Cycle
 MORVIK_VALUE_NAMES(rrcEnumSubFrames4ToSpare1Text, unknownEnum,
@@ -856,6 +877,14 @@ MORVIK_VALUE_NAMES(rrcEnumPlv0Text, unknownEnum,
                    {6, "plv128"}, {7, "plv256"}, {8, "plv512"}, {9, "plv1024"}, {10, "plv2k"},
                    {11, "plv4k"}, {12, "plv8k"}, {13, "plv16k"}, {14, "spare2"}, {15, "spare1"})
 
+// EnablingDelay
+MORVIK_VALUE_NAMES(rrcEnumRadioFrames0Text, unknownEnum,
+                   {0, "radio-frames-0"}, {1, "radio-frames-1"}, {2, "radio-frames-2"},
+                   {3, "radio-frames-4"}, {4, "radio-frames-8"}, {5, "radio-frames-16"},
+                   {6, "radio-frames-32"}, {7, "radio-frames-64"}, {8, "radio-frames-128"},
+                   {9, "spare7"}, {10, "spare6"}, {11, "spare5"}, {12, "spare4"}, {13, "spare3"},
+                   {14, "spare2"}, {15, "spare1"})
+
 // AccessStratumReleaseIndicator
 MORVIK_VALUE_NAMES(rrcEnumRel4Text, unknownEnum,
                    {0, "rel-4"}, {1, "rel-5"}, {2, "rel-6"}, {3, "rel-7"}, {4, "rel-8"},
@@ -901,6 +930,14 @@ MORVIK_VALUE_NAMES(rrcEnumSubFrames0WithSubFramesInfinityText, unknownEnum,
                    {3, "sub-frames-4"}, {4, "sub-frames-8"}, {5, "sub-frames-16"},
                    {6, "sub-frames-32"}, {7, "sub-frames-64"}, {8, "sub-frames-128"},
                    {9, "sub-frames-256"}, {10, "sub-frames-512"}, {11, "sub-frames-Infinity"},
+                   {12, "spare4"}, {13, "spare3"}, {14, "spare2"}, {15, "spare1"})
+
+// UE-DTX-Cycle2-2ms
+MORVIK_VALUE_NAMES(rrcEnumSubFrames4Of16Text, unknownEnum,
+                   {0, "sub-frames-4"}, {1, "sub-frames-5"}, {2, "sub-frames-8"},
+                   {3, "sub-frames-10"}, {4, "sub-frames-16"}, {5, "sub-frames-20"},
+                   {6, "sub-frames-32"}, {7, "sub-frames-40"}, {8, "sub-frames-64"},
+                   {9, "sub-frames-80"}, {10, "sub-frames-128"}, {11, "sub-frames-160"},
                    {12, "spare4"}, {13, "spare3"}, {14, "spare2"}, {15, "spare1"})
 
 // TimerDiscard

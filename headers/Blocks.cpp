@@ -52,33 +52,26 @@ bool NokiaCommonHeader::lookup(long id, unsigned& value) const {
     return id == HeaderIeId::traceCode ? answer(value, traceCode) : prefix.lookup(id, value);
 }
 
-bool lengthOrCommonLookup(long id, unsigned& value, unsigned traceDataLength, const NokiaCommonHeader& common) {
-    return id == HeaderIeId::traceDataLength ? answer(value, traceDataLength) : common.lookup(id, value);
-}
-
 void NokiaWcdmaHeader::decode(DecodeData& d) {
-    common.decode(d);
-    traceDataLength = d.decodeUnsignedBits(16);
+    prefix.decode(d);
     channelType = d.decodeUnsignedBits(16);
     bitLength = d.decodeUnsignedBits(16);
 }
 void NokiaWcdmaHeader::decodeText(DecodeTextData& t) const {
-    common.decodeText(t);
-    t.addUInt(16, traceDataLength, "TraceDataLength");
+    prefix.common.decodeText(t);
+    t.addUInt(16, prefix.traceDataLength, "TraceDataLength");
     t.addUInt(16, channelType, "ChannelType");
     t.addUInt(16, bitLength, "bitLength");
 }
 bool NokiaWcdmaHeader::lookup(long id, unsigned& value) const {
     if (id == HeaderIeId::channelType) return answer(value, channelType);
-    return lengthOrCommonLookup(id, value, traceDataLength, common);
+    return prefix.lookup(id, value);
 }
 
 void NokiaGsmDlHeader::decode(DecodeData& d) {
     bsicPresent = 0;
     bsicInvalidPresent = 0;
-    common.decode(d);
-    traceDataLength = d.decodeUnsignedBits(16);
-    d.jumpBits(32);
+    prefix.decode(d);
     unnamed8 = d.decodeUnsignedBits(8);
     bsicStatus = d.decodeUnsignedBits(2);
     if (bsicStatus == 0) {
@@ -95,8 +88,7 @@ void NokiaGsmDlHeader::decode(DecodeData& d) {
     unnamedSigned16 = d.decodeSignedBits(16);
 }
 void NokiaGsmDlHeader::decodeText(DecodeTextData& t) const {
-    common.decodeText(t);
-    t.skipBits(16);  // trace data length
+    prefix.decodeText(t);
     t.skipBits(8);
     t.skipBits(2);   // BSIC status
     if (bsicPresent == 1) bsic.decodeText(t);
@@ -106,51 +98,34 @@ void NokiaGsmDlHeader::decodeText(DecodeTextData& t) const {
     t.addUInt(16, channelNumber, "Channel number");
     t.skipBits(16);
 }
-bool NokiaGsmDlHeader::lookup(long id, unsigned& value) const {
-    return lengthOrCommonLookup(id, value, traceDataLength, common);
-}
 
 void NokiaGsmUlHeader::decode(DecodeData& d) {
-    common.decode(d);
-    traceDataLength = d.decodeUnsignedBits(16);
-    d.jumpBits(32);
+    prefix.decode(d);
     flags.decode(d);
     unnamed8 = d.decodeUnsignedBits(8);
     unnamed16 = d.decodeUnsignedBits(16);
 }
 void NokiaGsmUlHeader::decodeText(DecodeTextData& t) const {
-    common.decodeText(t);
-    t.skipBits(16);  // trace data length
+    prefix.decodeText(t);
     flags.decodeText(t);
     t.skipBits(8);
     t.skipBits(16);
 }
-bool NokiaGsmUlHeader::lookup(long id, unsigned& value) const {
-    return lengthOrCommonLookup(id, value, traceDataLength, common);
-}
 
 void NokiaRachHeader::decode(DecodeData& d) {
-    common.decode(d);
-    traceDataLength = d.decodeUnsignedBits(16);
-    d.jumpBits(32);
+    prefix.decode(d);
     readAhead(d, [&] {
         d.jumpBits(8);
         frameNumber = d.decodeUnsignedBits(24);
     });
 }
 void NokiaRachHeader::decodeText(DecodeTextData& t) const {
-    common.decodeText(t);
-    t.skipBits(16);  // trace data length
+    prefix.decodeText(t);
     t.addUInt(24, frameNumber, "FrameNumber");
-}
-bool NokiaRachHeader::lookup(long id, unsigned& value) const {
-    return lengthOrCommonLookup(id, value, traceDataLength, common);
 }
 
 void NokiaPrachHeader::decode(DecodeData& d) {
-    common.decode(d);
-    traceDataLength = d.decodeUnsignedBits(16);
-    d.jumpBits(32);
+    prefix.decode(d);
     readAhead(d, [&] {
         d.jumpBits(16);
         blockType = d.decodeUnsignedBits(8);
@@ -158,25 +133,23 @@ void NokiaPrachHeader::decode(DecodeData& d) {
     });
 }
 void NokiaPrachHeader::decodeText(DecodeTextData& t) const {
-    common.decodeText(t);
-    t.skipBits(16);  // trace data length
+    prefix.decodeText(t);
     t.addUInt(24, frameNumber, "FrameNumber");
     t.addUInt(8, blockType, "BlockType");
 }
 bool NokiaPrachHeader::lookup(long id, unsigned& value) const {
     // Id 13 is answered here or not at all.
     if (id == HeaderIeId::accessBurstBits) return accessBurstLookup(blockType, 225, 226, value);
-    return lengthOrCommonLookup(id, value, traceDataLength, common);
+    return prefix.lookup(id, value);
 }
 
 void NokiaLengthDirectionHeader::decode(DecodeData& d) {
-    common.decode(d);
-    traceDataLength = d.decodeUnsignedBits(16);
+    prefix.decode(d);
     direction = d.decodeUnsignedBits(8);
 }
 void NokiaLengthDirectionHeader::decodeText(DecodeTextData& t) const {
-    showGroup(t, "Nokia Header", common);
-    t.addUInt(16, traceDataLength, "TraceDataLength");
+    showGroup(t, "Nokia Header", prefix.common);
+    t.addUInt(16, prefix.traceDataLength, "TraceDataLength");
     t.addUInt(8, direction, "direction");
 }
 

@@ -11,7 +11,7 @@
 
 #include "headers/HeaderIeId.h"
 #include "ie/IeSupport.h"
-#include "platform/L3.h"
+#include "platform/l3/L3.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -44,12 +44,31 @@ struct NokiaCommonHeader {
     bool lookup(long id, unsigned& value) const;
 };
 
-// Id 3 from a legacy block's trace data length, else the common header's values.
-bool lengthOrCommonLookup(long id, unsigned& value, unsigned traceDataLength, const NokiaCommonHeader& common);
-
-struct NokiaWcdmaHeader {
+// The start of every legacy block: the common header and the 16-bit trace
+// data length, then SpareBits jumped over (32 in the GSM, RACH and PRACH
+// blocks). Its text is the common header's and the length accounted; blocks
+// that show the length write the two themselves. Answers id 3, then the
+// common header's values.
+template <int SpareBits = 0>
+struct NokiaLegacyPrefix {
     NokiaCommonHeader common;
     unsigned traceDataLength = 0;  // 16 bits
+    void decode(DecodeData& d) {
+        common.decode(d);
+        traceDataLength = d.decodeUnsignedBits(16);
+        if constexpr (SpareBits != 0) d.jumpBits(SpareBits);
+    }
+    void decodeText(DecodeTextData& t) const {
+        common.decodeText(t);
+        t.skipBits(16);  // trace data length
+    }
+    bool lookup(long id, unsigned& value) const {
+        return id == HeaderIeId::traceDataLength ? answer(value, traceDataLength) : common.lookup(id, value);
+    }
+};
+
+struct NokiaWcdmaHeader {
+    NokiaLegacyPrefix<> prefix;
     unsigned channelType = 0;      // 16 bits
     unsigned bitLength = 0;        // 16 bits
     void decode(DecodeData& d);
@@ -81,8 +100,7 @@ using NokiaGsmUlFlags = NokiaGsmFlags<1, 3>;
 struct NokiaGsmDlHeader {
     std::uint8_t bsicPresent = 0;
     std::uint8_t bsicInvalidPresent = 0;
-    NokiaCommonHeader common;
-    unsigned traceDataLength = 0;  // 16 bits
+    NokiaLegacyPrefix<32> prefix;
     unsigned unnamed8 = 0;
     unsigned bsicStatus = 0;       // 2 bits
     IeGsmBsic_6bit bsic;
@@ -93,35 +111,32 @@ struct NokiaGsmDlHeader {
     int unnamedSigned16 = 0;
     void decode(DecodeData& d);
     void decodeText(DecodeTextData& t) const;
-    bool lookup(long id, unsigned& value) const;
+    bool lookup(long id, unsigned& value) const { return prefix.lookup(id, value); }
 };
 
 // Legacy GSM uplink header (128 bits); nothing of it is shown, only accounted.
 struct NokiaGsmUlHeader {
-    NokiaCommonHeader common;
-    unsigned traceDataLength = 0;  // 16 bits
+    NokiaLegacyPrefix<32> prefix;
     NokiaGsmUlFlags flags;
     unsigned unnamed8 = 0;
     unsigned unnamed16 = 0;
     void decode(DecodeData& d);
     void decodeText(DecodeTextData& t) const;
-    bool lookup(long id, unsigned& value) const;
+    bool lookup(long id, unsigned& value) const { return prefix.lookup(id, value); }
 };
 
 // Legacy RACH header (96 bits); reads the frame number of the body ahead.
 struct NokiaRachHeader {
-    NokiaCommonHeader common;
-    unsigned traceDataLength = 0;  // 16 bits
+    NokiaLegacyPrefix<32> prefix;
     unsigned frameNumber = 0;      // 24 bits, read ahead
     void decode(DecodeData& d);
     void decodeText(DecodeTextData& t) const;
-    bool lookup(long id, unsigned& value) const;
+    bool lookup(long id, unsigned& value) const { return prefix.lookup(id, value); }
 };
 
 // Legacy PRACH header (96 bits); reads block type and frame number ahead.
 struct NokiaPrachHeader {
-    NokiaCommonHeader common;
-    unsigned traceDataLength = 0;  // 16 bits
+    NokiaLegacyPrefix<32> prefix;
     unsigned blockType = 0;        // 8 bits, read ahead
     unsigned frameNumber = 0;      // 24 bits, read ahead
     void decode(DecodeData& d);
@@ -130,14 +145,11 @@ struct NokiaPrachHeader {
 };
 
 struct NokiaLengthDirectionHeader {
-    NokiaCommonHeader common;
-    unsigned traceDataLength = 0;  // 16 bits
-    unsigned direction = 0;        // 8 bits
+    NokiaLegacyPrefix<> prefix;
+    unsigned direction = 0;  // 8 bits
     void decode(DecodeData& d);
     void decodeText(DecodeTextData& t) const;
-    bool lookup(long id, unsigned& value) const {
-        return lengthOrCommonLookup(id, value, traceDataLength, common);
-    }
+    bool lookup(long id, unsigned& value) const { return prefix.lookup(id, value); }
 };
 
 // The V3 header: 48 bits, 80 with the timestamp.

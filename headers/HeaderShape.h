@@ -2,10 +2,14 @@
 // type with decode, decodeText and, when the class answers header values,
 // lookup) adapted to the runtime's header interface by GeneratedHeader. The
 // small wrappers and HeaderThen below let most layouts be written as one line.
+//
+// Every part that answers header values does so with
+//   bool lookup(long id, unsigned& value) const
+// and the header class states whether it answers them (ValuesFrom). The
+// composites below declare lookup unconditionally, forwarding to the part
+// that holds the values; it is compiled only for classes that answer.
 #pragma once
 
-#include <type_traits>
-#include <utility>
 
 #include "headers/Blocks.h"
 
@@ -13,15 +17,14 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-template <class T, class = void>
-struct HasLookup : std::false_type {};
-template <class T>
-struct HasLookup<T, decltype(void(std::declval<const T&>().lookup(0L, std::declval<unsigned&>())))>
-    : std::true_type {};
+// Where a header class's values come from: the layout's lookup, or the
+// runtime's default answers, which answer no id.
+enum class ValuesFrom { layout, runtime };
 
-// The runtime header interface over a layout. A layout without lookup keeps
-// the runtime's answers. Tag only tells apart classes of equal layout.
-template <class Layout, class Tag = Layout>
+// The runtime header interface over a layout. With ValuesFrom::layout (the
+// default) a layout without a matching lookup does not compile. Tag only
+// tells apart classes of equal layout.
+template <class Layout, ValuesFrom values = ValuesFrom::layout, class Tag = Layout>
 class GeneratedHeader final : public MessageHeaderDecodeText {
 public:
     bool decode(DecodeData& d) override {
@@ -33,11 +36,11 @@ public:
         return 0;
     }
     bool getIeInt(long id, int& value) override {
-        if constexpr (HasLookup<Layout>::value) return false;
+        if constexpr (values == ValuesFrom::layout) return false;
         return MessageHeaderDecodeText::getIeInt(id, value);
     }
     bool getIeUInt(long id, unsigned& value) override {
-        if constexpr (HasLookup<Layout>::value) return layout.lookup(id, value);
+        if constexpr (values == ValuesFrom::layout) return layout.lookup(id, value);
         return MessageHeaderDecodeText::getIeUInt(id, value);
     }
 
@@ -63,14 +66,6 @@ struct NotShown {
     bool lookup(long id, unsigned& value) const { return block.lookup(id, value); }
 };
 
-// A block shown and read as it is, whose values the class does not answer.
-template <class Block>
-struct WithoutValues {
-    Block block;
-    void decode(DecodeData& d) { block.decode(d); }
-    void decodeText(DecodeTextData& t) const { block.decodeText(t); }
-};
-
 // A RACH or PRACH block whose class also answers the frame number read ahead.
 template <class Block>
 struct WithFrameNumber {
@@ -82,26 +77,25 @@ struct WithFrameNumber {
     }
 };
 
-// A header part, then the rest: both read and shown in that order. With
-// MarksL3Start the layer-3 part starts right after the header part. The
-// values are the header part's, when it has any.
-template <class Head, class Tail = IeEmpty, bool MarksL3Start = true>
+// Whether the layer-3 part of a record starts right after a header part.
+enum class L3Start { afterHead, notMarked };
+
+// A header part, then the rest: both read and shown in that order. The
+// values are the header part's.
+template <class Head, class Tail = IeEmpty, L3Start l3Start = L3Start::afterHead>
 struct HeaderThen {
     Head head;
     Tail tail;
     void decode(DecodeData& d) {
         head.decode(d);
-        if constexpr (MarksL3Start) d.markL3Start();
+        if constexpr (l3Start == L3Start::afterHead) d.markL3Start();
         tail.decode(d);
     }
     void decodeText(DecodeTextData& t) const {
         head.decodeText(t);
         tail.decodeText(t);
     }
-    template <class H = Head, std::enable_if_t<HasLookup<H>::value, int> = 0>
-    bool lookup(long id, unsigned& value) const {
-        return head.lookup(id, value);
-    }
+    bool lookup(long id, unsigned& value) const { return head.lookup(id, value); }
 };
 
 }  // namespace GeneratedCode

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "headers/HeaderIeId.h"
-#include "platform/L3.h"
+#include "platform/l3/L3.h"
 
 namespace Morvik {
 namespace Zibrel {

@@ -112,34 +112,16 @@ struct RlcMacControlLayout {
 // header's text. Answers no value.
 template <class GanIe>
 struct GanLayout {
-    InNokiaHeaderGroup<NokiaCommonHeader> header;
-    unsigned traceDataLength = 0;  // 16 bits
+    NokiaLegacyPrefix<> prefix;
     GanIe gan;
     void decode(DecodeData& d) {
-        header.decode(d);
-        traceDataLength = d.decodeUnsignedBits(16);
+        prefix.decode(d);
         gan.decode(d);
     }
     void decodeText(DecodeTextData& t) const {
-        header.decodeText(t);
-        t.addUInt(16, traceDataLength, "traceDataLength");
+        showGroup(t, "Nokia Header", prefix.common);
+        t.addUInt(16, prefix.traceDataLength, "traceDataLength");
         gan.decodeText(t);
-    }
-};
-
-struct MeasurementTraceLayout {
-    NokiaCommonHeader common;
-    unsigned traceDataLength = 0;  // 16 bits
-    void decode(DecodeData& d) {
-        common.decode(d);
-        traceDataLength = d.decodeUnsignedBits(16);
-    }
-    void decodeText(DecodeTextData& t) const {
-        common.decodeText(t);
-        t.skipBits(16);
-    }
-    bool lookup(long id, unsigned& value) const {
-        return lengthOrCommonLookup(id, value, traceDataLength, common);
     }
 };
 
@@ -166,7 +148,7 @@ struct FtdParameterLayout {
 
 using WcdmaInGroup = InNokiaHeaderGroup<NokiaWcdmaHeader>;
 template <class RrcIe>
-using WcdmaRrcLayout = HeaderThen<WcdmaInGroup, RrcIe, false>;
+using WcdmaRrcLayout = HeaderThen<WcdmaInGroup, RrcIe, L3Start::notMarked>;
 
 // WCDMA RRC with the RRC message after the header.
 using MsgHeaderNokiaRrcCcchDl = GeneratedHeader<WcdmaRrcLayout<IeL3WcdmaRrcCcchDl>>;
@@ -178,8 +160,8 @@ using MsgHeaderNokiaRrcShcchUl = GeneratedHeader<WcdmaRrcLayout<IeL3WcdmaRrcShcc
 using MsgHeaderNokiaRrcPcch = GeneratedHeader<WcdmaRrcLayout<IeL3WcdmaRrcPcch>>;
 using MsgHeaderNokiaRrcBcchFach = GeneratedHeader<WcdmaRrcLayout<IeL3WcdmaRrcBcchFach>>;
 // WCDMA header alone; the layer-3 part starts after it.
-using MsgHeaderNokiaRrcBcchBch = GeneratedHeader<HeaderThen<WcdmaInGroup>, struct RrcBcchBchTag>;
-using MsgHeaderNokiaRrcReport = GeneratedHeader<HeaderThen<WcdmaInGroup>, struct RrcReportTag>;
+using MsgHeaderNokiaRrcBcchBch = GeneratedHeader<HeaderThen<WcdmaInGroup>, ValuesFrom::layout, struct RrcBcchBchTag>;
+using MsgHeaderNokiaRrcReport = GeneratedHeader<HeaderThen<WcdmaInGroup>, ValuesFrom::layout, struct RrcReportTag>;
 
 using MsgHeaderNokiaRrSacchUlMsg = GeneratedHeader<GsmRrLayout<NokiaGsmUlHeader, IeLayer2Header_SACCH>>;
 using MsgHeaderNokiaRrSacchDlMsg = GeneratedHeader<GsmRrLayout<NokiaGsmDlHeader, IeLayer2Header_SACCH>>;
@@ -206,11 +188,12 @@ using MsgHeaderNokiaRlcMacEprach = GeneratedHeader<HeaderThen<NokiaPrachHeader>>
 using MsgHeaderNokiaSmMsg = GeneratedHeader<HeaderThen<NotShown<NokiaLengthDirectionHeader>, IeSmL3Header>>;
 using MsgHeaderNokiaGmmMsg = GeneratedHeader<HeaderThen<NotShown<NokiaLengthDirectionHeader>, IeL3GmmHeader>>;
 
-using MsgHeaderNokiaGatGaTcpMsg = GeneratedHeader<GanLayout<IeGatGaTcpHeader>>;
-using MsgHeaderNokiaGatGaLlMsg = GeneratedHeader<GanLayout<IeGatGaLlHeader>>;
-using MsgHeaderNokiaGatGaUdpMsg = GeneratedHeader<GanLayout<IeGatGaUdpHeader>>;
+using MsgHeaderNokiaGatGaTcpMsg = GeneratedHeader<GanLayout<IeGatGaTcpHeader>, ValuesFrom::runtime>;
+using MsgHeaderNokiaGatGaLlMsg = GeneratedHeader<GanLayout<IeGatGaLlHeader>, ValuesFrom::runtime>;
+using MsgHeaderNokiaGatGaUdpMsg = GeneratedHeader<GanLayout<IeGatGaUdpHeader>, ValuesFrom::runtime>;
 
-using MsgHeaderNokiaMeasurementTraceMessage = GeneratedHeader<MeasurementTraceLayout>;
+// The legacy prefix alone.
+using MsgHeaderNokiaMeasurementTraceMessage = GeneratedHeader<NokiaLegacyPrefix<>>;
 using MsgHeaderNokiaFtdParameterMessage = GeneratedHeader<FtdParameterLayout>;
 // The uplink block alone, no layer-3 start; no header kind creates it.
 using MsgHeaderNokiaLayer1TraceUplinkHeader = GeneratedHeader<NokiaGsmUlHeader>;

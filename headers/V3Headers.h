@@ -48,8 +48,8 @@ struct V3GsmRrLayout {
     bool lookup(long id, unsigned& value) const;
 };
 
-// The V3 header, then the class's own fields (Tail). Values, when the class
-// answers any, come from Tail's lookup(header, id, value).
+// The V3 header, then the class's own fields (Tail). The values are the
+// tail's, which answers with the V3 header at hand: lookup(header, id, value).
 template <class Tail>
 struct V3HeaderThen {
     NokiaV3Header header;
@@ -62,11 +62,7 @@ struct V3HeaderThen {
         header.decodeText(t);
         tail.decodeText(t);
     }
-    template <class T = Tail>
-    auto lookup(long id, unsigned& value) const
-        -> decltype(std::declval<const T&>().lookup(std::declval<const NokiaV3Header&>(), id, value)) {
-        return tail.lookup(header, id, value);
-    }
+    bool lookup(long id, unsigned& value) const { return tail.lookup(header, id, value); }
 };
 
 // Nothing after the V3 header; the timestamp (5) and the V3 header's values.
@@ -137,7 +133,7 @@ struct SuppFtdFields {
 };
 
 template <class RrcIe>
-using V3RrcHeader = GeneratedHeader<V3RrcLayout<RrcIe>>;
+using V3RrcHeader = GeneratedHeader<V3RrcLayout<RrcIe>, ValuesFrom::runtime>;
 using MsgHeaderNokiaV3RrcCcchDl = V3RrcHeader<IeL3WcdmaRrcCcchDl>;
 using MsgHeaderNokiaV3RrcCcchUl = V3RrcHeader<IeL3WcdmaRrcCcchUl>;
 using MsgHeaderNokiaV3RrcDcchDl = V3RrcHeader<IeL3WcdmaRrcDcchDl>;
@@ -145,30 +141,30 @@ using MsgHeaderNokiaV3RrcDcchUl = V3RrcHeader<IeL3WcdmaRrcDcchUl>;
 using MsgHeaderNokiaV3RrcPcch = V3RrcHeader<IeL3WcdmaRrcPcch>;
 using MsgHeaderNokiaV3RrcBcchFach = V3RrcHeader<IeL3WcdmaRrcBcchFach>;
 // Same text; BcchBch marks the layer-3 start and answers nothing.
-using MsgHeaderNokiaV3RrcBcchBch = GeneratedHeader<HeaderThen<WithoutValues<V3RrcFields>>>;
+using MsgHeaderNokiaV3RrcBcchBch = GeneratedHeader<HeaderThen<V3RrcFields>, ValuesFrom::runtime>;
 using MsgHeaderNokiaV3Rrc = GeneratedHeader<V3RrcFields>;
 
 using MsgHeaderNokiaV3GsmRr = GeneratedHeader<V3GsmRrLayout>;
-using MsgHeaderNokiaV3GsmRrShort = GeneratedHeader<V3HeaderThen<IeRrLayer3ShortPdHeader>>;
+using MsgHeaderNokiaV3GsmRrShort = GeneratedHeader<V3HeaderThen<IeRrLayer3ShortPdHeader>, ValuesFrom::runtime>;
 using MsgHeaderNokiaV3GsmRrRach = GeneratedHeader<V3HeaderThen<RrRachTail>>;
 using MsgHeaderNokiaV3GsmRrEPRach = GeneratedHeader<V3HeaderThen<RrEPRachTail>>;
 using MsgHeaderNokiaV3GsmMacPrach = GeneratedHeader<V3HeaderThen<MacPrachTail>>;
-using MsgHeaderNokiaV3GsmMac = GeneratedHeader<V3HeaderThen<MacTail>>;
+using MsgHeaderNokiaV3GsmMac = GeneratedHeader<V3HeaderThen<MacTail>, ValuesFrom::runtime>;
 using MsgHeaderNokiaV3GsmL2 = GeneratedHeader<V3GsmL2Layout>;
 
 // The V3 header alone.
-using MsgHeaderNokiaV3GsmRlcData = GeneratedHeader<V3HeaderThen<IeEmpty>, struct V3GsmRlcDataTag>;
-using MsgHeaderNokiaV3RlcModeReports = GeneratedHeader<V3HeaderThen<IeEmpty>, struct V3RlcModeReportsTag>;
+using MsgHeaderNokiaV3GsmRlcData = GeneratedHeader<V3HeaderThen<IeEmpty>, ValuesFrom::runtime, struct V3GsmRlcDataTag>;
+using MsgHeaderNokiaV3RlcModeReports = GeneratedHeader<V3HeaderThen<IeEmpty>, ValuesFrom::runtime, struct V3RlcModeReportsTag>;
 using MsgHeaderNokiaV3WcdmaMode = GeneratedHeader<V3HeaderThen<WcdmaModeTail>>;
 
 // Core network: "Nokia Header", the layer-3 start, the layer-3 header.
-using MsgHeaderNokiaV3CcMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeL3CcHeader>>;
-using MsgHeaderNokiaV3SmsMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeSmsL3Header>>;
-using MsgHeaderNokiaV3SmMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeSmL3Header>>;
-using MsgHeaderNokiaV3SsMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeSsL3Header>>;
-using MsgHeaderNokiaV3MmMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeMmL3Header>>;
-using MsgHeaderNokiaV3GmmMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeL3GmmHeader>>;
-using MsgHeaderNokiaV3SuppFtdMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, SuppFtdFields>>;
+using MsgHeaderNokiaV3CcMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeL3CcHeader>, ValuesFrom::runtime>;
+using MsgHeaderNokiaV3SmsMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeSmsL3Header>, ValuesFrom::runtime>;
+using MsgHeaderNokiaV3SmMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeSmL3Header>, ValuesFrom::runtime>;
+using MsgHeaderNokiaV3SsMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeSsL3Header>, ValuesFrom::runtime>;
+using MsgHeaderNokiaV3MmMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeMmL3Header>, ValuesFrom::runtime>;
+using MsgHeaderNokiaV3GmmMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, IeL3GmmHeader>, ValuesFrom::runtime>;
+using MsgHeaderNokiaV3SuppFtdMsg = GeneratedHeader<HeaderThen<NokiaV3HeaderGroup, SuppFtdFields>, ValuesFrom::runtime>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -1,5 +1,5 @@
-// Shared helpers of the generated decoders (trace headers, information
-// elements, messages): reads in either octet order and checked reads,
+// The hand-written helpers that the trace headers, information elements and
+// messages are written with: reads in either octet order and checked reads,
 // bit-limit guards, repeated members and their loops, presence flags of
 // alternatives, field rows, and the text writers for value texts,
 // enumerations, special values, groups and arrays.
@@ -324,10 +324,17 @@ private:
 
 // ------------------------------------------------------- members in text
 
+// A scalar IE type is one with a member named valueText. It is found by its
+// name alone, so that a valueText of any other signature than
+//   const char* valueText(char* buf, int size) const
+// fails to compile instead of being passed over.
 template <class T, class = void>
 struct IsScalarIe : std::false_type {};
 template <class T>
-struct IsScalarIe<T, decltype(void(std::declval<const T&>().valueText(nullptr, 0)))> : std::true_type {};
+struct IsScalarIe<T, std::void_t<decltype(&T::valueText)>> : std::true_type {
+    static_assert(std::is_same<decltype(&T::valueText), const char* (T::*)(char*, int) const>::value,
+                  "a scalar IE's valueText is const char* valueText(char* buf, int size) const");
+};
 
 // An IE member inside a group: a scalar shows its value text as the group's
 // value, any other member an empty one.

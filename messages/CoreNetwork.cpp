@@ -2,7 +2,7 @@
 // GMM states and timers, RRLP PDUs and the network-registration summary.
 #include "messages/Families.h"
 #include "messages/FieldsMessage.h"
-#include "platform/L3.h"
+#include "platform/l3/L3.h"
 
 namespace Morvik {
 namespace Zibrel {

@@ -8,7 +8,7 @@
 #include "ie/GsmIes.h"
 #include "ie/IeGeneric.h"
 #include "messages/GsmSupport.h"
-#include "platform/L3.h"
+#include "platform/l3/L3.h"
 
 namespace Morvik {
 namespace Zibrel {

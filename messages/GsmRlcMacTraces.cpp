@@ -4,7 +4,7 @@
 // capabilities and the N3102/N3104 counters.
 #include "messages/Families.h"
 #include "messages/FieldsMessage.h"
-#include "platform/L3.h"
+#include "platform/l3/L3.h"
 
 namespace Morvik {
 namespace Zibrel {

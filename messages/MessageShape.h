@@ -9,7 +9,7 @@
 
 #include "headers/HeaderIeId.h"
 #include "ie/IeSupport.h"
-#include "plugin/Catalogue.h"
+#include "plugin/catalogue/Catalogue.h"
 
 namespace Morvik {
 namespace Zibrel {

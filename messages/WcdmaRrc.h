@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "messages/MessageShape.h"
-#include "platform/L3.h"
+#include "platform/l3/L3.h"
 
 namespace Morvik {
 namespace Zibrel {

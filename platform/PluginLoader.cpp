@@ -8,6 +8,7 @@
 #include <cstdio>
 #else
 #include <dlfcn.h>
+#include <unistd.h>
 #endif
 
 namespace Morvik {
@@ -16,7 +17,25 @@ namespace Host {
 #if defined(_WIN32)
 const char* pluginFileName() { return "morvik_nokia.dll"; }
 
-void useBinaryOutputStreams() {
+// Programs and libraries are installed in the same folder.
+std::vector<std::string> defaultPluginPaths(const std::string&) {
+    std::vector<char> path(MAX_PATH);
+    for (;;) {
+        DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) break;
+        path.resize(path.size() * 2);
+    }
+    std::string self(path.data());
+    std::size_t slash = self.find_last_of("/\\");
+    if (slash == std::string::npos) return {};
+    return {self.substr(0, slash + 1) + pluginFileName()};
+}
+
+bool isTerminal(std::FILE* stream) { return _isatty(_fileno(stream)) != 0; }
+
+void useBinaryStreams() {
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 }
@@ -37,7 +56,25 @@ PluginLibrary::~PluginLibrary() {
 #else
 const char* pluginFileName() { return "libmorvik_nokia.so"; }
 
-void useBinaryOutputStreams() {}
+std::vector<std::string> defaultPluginPaths(const std::string& libraryDir) {
+    std::vector<char> path(4096);
+    for (;;) {
+        ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+        if (n <= 0) return {};
+        if (static_cast<std::size_t>(n) < path.size()) {
+            path.resize(static_cast<std::size_t>(n));
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    std::string self(path.begin(), path.end());
+    std::string dir = self.substr(0, self.find_last_of('/') + 1);
+    return {dir + pluginFileName(), dir + libraryDir + "/" + pluginFileName()};
+}
+
+bool isTerminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
+
+void useBinaryStreams() {}
 
 bool PluginLibrary::load(const std::string& path, std::string& error) {
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

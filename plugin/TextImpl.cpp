@@ -5,9 +5,9 @@
 
 #include "decode/DecodeData.h"
 #include "headers/Factories.h"
-#include "platform/L3.h"
+#include "platform/l3/L3.h"
 #include "plugin/AdditionalInfo.h"
-#include "plugin/Catalogue.h"
+#include "plugin/catalogue/Catalogue.h"
 #include "plugin/Dispatch.h"
 
 using namespace Morvik::Zibrel::Runtime;

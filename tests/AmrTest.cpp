@@ -7,6 +7,7 @@ using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(Amr, ModeSetShowsModesThresholdGroupsAndIndicators) {
                   .u16(1)
                   .u16(300)
                   .u16(8)
-                  .log(4156, 0x9505);
+                  .log(kEmptyHeader, 0x9505);
     EXPECT_EQ(plugin.decode(log, errors),
               "AMR Mode Set\n"
               "  AMR mode set 1: (0) 4.75\n"
@@ -47,7 +48,7 @@ TEST(Amr, ModeSetThresholdIsAGroupThatAccountsSixteenBits) {
     Plugin plugin;
     RecordingSink sink;
     ErrorInfo errors;
-    plugin.record(RecordBuilder().zeros(176).log(4156, 0x9505), sink, errors);
+    plugin.record(RecordBuilder().zeros(176).log(kEmptyHeader, 0x9505), sink, errors);
     EXPECT_EQ(std::vector<std::string>(sink.calls.begin() + 6, sink.calls.begin() + 9),
               (std::vector<std::string>{"beginGroup(Threshold 1,0.00)", "skipBits(16)", "endGroup()"}));
     EXPECT_EQ(sink.bitsShown(), 176u);
@@ -68,7 +69,7 @@ TEST(Amr, ModeControlReadsThreeHistoriesOfTwelveModes) {
                   .hex("01 23 45 67 89 AB")
                   .hex("9F 00 00 00 00 00")
                   .hex("77 77 77 77 77 78")
-                  .log(4156, 0x9506);
+                  .log(kEmptyHeader, 0x9506);
     const std::vector<std::string> second = {"(9) Reserved", "(15) Reserved", "(0) 4.75", "(0) 4.75",
                                              "(0) 4.75",     "(0) 4.75",      "(0) 4.75", "(0) 4.75",
                                              "(0) 4.75",     "(0) 4.75",      "(0) 4.75", "(0) 4.75"};
@@ -89,7 +90,7 @@ TEST(Amr, ModeControlEndingAfterTheModesHasOneFailedItemAndTwoEmptyHistories) {
     Plugin plugin;
     RecordingSink sink;
     ErrorInfo errors;
-    plugin.record(RecordBuilder().hex("07 02").log(4156, 0x9506), sink, errors);
+    plugin.record(RecordBuilder().hex("07 02").log(kEmptyHeader, 0x9506), sink, errors);
     EXPECT_EQ(std::vector<std::string>(sink.calls.begin() + 4, sink.calls.end()),
               (std::vector<std::string>{"beginArray(AMR_mode_cmd_history_ARRAY,)", "beginArrayItem(0,)",
                                         "addText(4,AMR mode,(0) 4.75)", "endArrayItem(0)", "endArray()",
@@ -101,7 +102,7 @@ TEST(Amr, ModeControlEndingAfterTheModesHasOneFailedItemAndTwoEmptyHistories) {
 TEST(Amr, LqeIsAGroupFollowedByFer) {
     Plugin plugin;
     ErrorInfo errors;
-    EXPECT_EQ(plugin.decode(RecordBuilder().u16(0x0400).u32(70000).log(4156, 0x9507), errors),
+    EXPECT_EQ(plugin.decode(RecordBuilder().u16(0x0400).u32(70000).log(kEmptyHeader, 0x9507), errors),
               "AMR LQE\n  AMR LQE: 1.00\n  FER: 70000\n");
     EXPECT_FALSE(errors.isErrorOrWarning());
 }

@@ -8,6 +8,7 @@ using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -17,7 +18,7 @@ using Calls = std::vector<std::string>;
 Calls decodeCalls(unsigned id, const std::string& hex, ErrorInfo& errors) {
     Plugin plugin;
     RecordingSink sink;
-    EXPECT_TRUE(plugin.record(RecordBuilder().hex(hex).log(4156, id), sink, errors));
+    EXPECT_TRUE(plugin.record(RecordBuilder().hex(hex).log(kEmptyHeader, id), sink, errors));
     EXPECT_EQ(sink.calls.at(0), "prepare()");
     return Calls(sink.calls.begin() + 1, sink.calls.end());
 }
@@ -95,7 +96,7 @@ TEST(CoreNetwork, RecordEndingInsideTheBodyStillShowsEveryRow) {
 TEST(CoreNetwork, NtmInformationPlacesThePlmnIdentityDirectlyUnderTheMessage) {
     Plugin plugin;
     ErrorInfo errors;
-    Log log = RecordBuilder().hex("00 01 00 02  62 F2 10  FF  12 34  01  07").log(4156, 0x9566);
+    Log log = RecordBuilder().hex("00 01 00 02  62 F2 10  FF  12 34  01  07").log(kEmptyHeader, 0x9566);
     EXPECT_EQ(plugin.decode(log, errors),
               "CN NTM Information\n"
               "  Current Cell ID: 65538\n"
@@ -116,7 +117,7 @@ TEST(CoreNetwork, NtmInformationShowsWidthsOfItsRows) {
     Plugin plugin;
     RecordingSink sink;
     ErrorInfo errors;
-    plugin.record(RecordBuilder().zeros(96).log(4156, 0x9566), sink, errors);
+    plugin.record(RecordBuilder().zeros(96).log(kEmptyHeader, 0x9566), sink, errors);
     // 32 + 6 x 4 (identity) + 8 + 16 + 8 + 8
     EXPECT_EQ(sink.bitsShown(), 96u);
     EXPECT_EQ(sink.calls.at(9), "addText(8,Registration Status,(0) Registered to home network)");

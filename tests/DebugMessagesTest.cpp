@@ -1,6 +1,5 @@
 // Special and debug messages: driven directly with a test header that
-// answers the trace data length, and through the plug-in with the empty
-// header (kind 4156).
+// answers the trace data length, and through the plug-in with the empty header.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,10 +15,9 @@ using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
 using TestKit::TestHeader;
+using TestKit::kEmptyHeader;
 
 namespace {
-
-constexpr unsigned kEmptyHeader = 4156;
 
 // A header word (16 bits unless given), shown as one field, answering the
 // values it is given.
@@ -240,7 +238,7 @@ TEST(CorruptDownlinkMessage, BodyIsASecondDownlinkHeaderInItsGroup) {
         EXPECT_FALSE(errors.isErrorOrWarning());
         RecordingSink sink;
         EXPECT_TRUE(plugin.record(body.log(kEmptyHeader, 0x83FB), sink, errors));
-        EXPECT_EQ(sink.calls[2], "beginGroup(Nokia Header,)");
+        EXPECT_EQ(TestKit::callFor(sink.calls, "Nokia Header"), "beginGroup(Nokia Header,)");
         EXPECT_EQ(sink.bitsShown(), c.bitsShown);
     }
 }

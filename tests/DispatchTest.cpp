@@ -5,7 +5,7 @@
 #include <set>
 
 #include "TestKit.h"
-#include "plugin/Catalogue.h"
+#include "plugin/catalogue/Catalogue.h"
 #include "messages/FieldsMessage.h"
 #include "plugin/Dispatch.h"
 
@@ -17,6 +17,7 @@ using Morvik::Zibrel::GeneratedCode::DispatchRow;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(Dispatch, EveryRowWritesTheCatalogueNameOfItsIdAsTitle) {
         EXPECT_TRUE(seen.insert(row.id).second) << "two rows for " << std::hex << row.id;
         EXPECT_STRNE(messageTitle(row.id), "Unknown Message") << std::hex << row.id;
         ErrorInfo errors;
-        std::string text = plugin.decode(RecordBuilder().hex("01 02").log(4156, row.id), errors);
+        std::string text = plugin.decode(RecordBuilder().hex("01 02").log(kEmptyHeader, row.id), errors);
         EXPECT_EQ(firstLine(text), messageTitle(row.id)) << std::hex << row.id;
     }
     // Every catalogue id but 0 has exactly one row, and no row lacks an entry.
@@ -65,7 +66,7 @@ TEST(Dispatch, KnownIdWritesPrepareTitleHeaderBodyEndInOrder) {
     TestKit::TestHeader header = octetHeader();
     ErrorInfo errors;
     bool known = false;
-    auto calls = dispatch(RecordBuilder().hex("AA 01 02").log(4156, 0x954A), &header, errors, &known);
+    auto calls = dispatch(RecordBuilder().hex("AA 01 02").log(kEmptyHeader, 0x954A), &header, errors, &known);
     EXPECT_TRUE(known);
     EXPECT_EQ(calls, (std::vector<std::string>{"prepare()", "beginMessage(CN CSD Retransmit)",
                                                "addUInt(8,170,Header octet)", "addUInt(16,258,Frame number)",
@@ -75,7 +76,7 @@ TEST(Dispatch, KnownIdWritesPrepareTitleHeaderBodyEndInOrder) {
 
 TEST(Dispatch, WithoutHeaderTheBodyStartsAtBitZero) {
     ErrorInfo errors;
-    auto calls = dispatch(RecordBuilder().hex("01 02").log(4156, 0x954A), nullptr, errors);
+    auto calls = dispatch(RecordBuilder().hex("01 02").log(kEmptyHeader, 0x954A), nullptr, errors);
     EXPECT_EQ(calls, (std::vector<std::string>{"prepare()", "beginMessage(CN CSD Retransmit)",
                                                "addUInt(16,258,Frame number)", "endMessage()"}));
 }
@@ -84,7 +85,7 @@ TEST(Dispatch, MessageThatRunsOutOfBitsStillCountsAsDecoded) {
     TestKit::TestHeader header = octetHeader();
     ErrorInfo errors;
     bool known = false;
-    auto calls = dispatch(RecordBuilder().hex("AA 01").log(4156, 0x954A), &header, errors, &known);
+    auto calls = dispatch(RecordBuilder().hex("AA 01").log(kEmptyHeader, 0x954A), &header, errors, &known);
     EXPECT_TRUE(known);
     EXPECT_EQ(calls.at(3), "addUInt(16,0,Frame number)");
     EXPECT_EQ(calls.back(), "endMessage()");
@@ -102,39 +103,26 @@ using Morvik::Zibrel::GeneratedCode::HeaderOnlyMessage;
 constexpr FieldRow kTi{"TI", 16};
 constexpr FieldRow kCcState{"CC State", 16, Morvik::Zibrel::GeneratedCode::ccStateText};
 
-template <class Message>
-std::vector<std::string> writeTwice(const Log& log, MessageHeaderDecodeText* header, ErrorInfo& errors) {
-    RecordingSink sink;
-    DecodeData d(log, errors);
-    DecodeTextData t(&sink, &errors);
-    LogDecoderState state;
-    Message message(header);
-    message.decodeText(d, t, state);
-    message.decodeText(d, t, state);
-    return sink.calls;
-}
-
 TEST(MessageShape, SameObjectDecodedTwiceWritesTheSameTextTwice) {
     TestKit::TestHeader header = octetHeader();
     ErrorInfo errors;
-    auto calls = writeTwice<FieldsMessage<0x955C, kTi, kCcState>>(RecordBuilder().hex("AA 00 03 00 0A").log(4156, 0),
-                                                                  &header, errors);
+    FieldsMessage<0x955C, kTi, kCcState> message(&header);
+    Log log = RecordBuilder().hex("AA 00 03 00 0A").log(kEmptyHeader, 0);
     const std::vector<std::string> once = {"beginMessage(CN CC State)", "addUInt(8,170,Header octet)",
                                            "addUInt(16,3,TI)", "addText(16,CC State,(10) Active (U10))",
                                            "endMessage()"};
-    std::vector<std::string> twice = once;
-    twice.insert(twice.end(), once.begin(), once.end());
-    EXPECT_EQ(calls, twice);
+    EXPECT_EQ(TestKit::callsInTurn(message, {log, log}, errors), (std::vector<std::vector<std::string>>{once, once}));
     EXPECT_FALSE(errors.isErrorOrWarning());
 }
 
 TEST(MessageShape, HeaderOnlyMessageWritesTitleHeaderAndEndWhateverFollows) {
     TestKit::TestHeader header = octetHeader();
     ErrorInfo errors;
-    auto calls = writeTwice<HeaderOnlyMessage<0x9549>>(RecordBuilder().hex("AA 01 02 03").log(4156, 0), &header, errors);
-    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
-              (std::vector<std::string>{"beginMessage(CN CSD Sent Poll)", "addUInt(8,170,Header octet)",
-                                        "endMessage()"}));
+    HeaderOnlyMessage<0x9549> message(&header);
+    Log log = RecordBuilder().hex("AA 01 02 03").log(kEmptyHeader, 0);
+    const std::vector<std::string> once = {"beginMessage(CN CSD Sent Poll)", "addUInt(8,170,Header octet)",
+                                           "endMessage()"};
+    EXPECT_EQ(TestKit::callsInTurn(message, {log, log}, errors), (std::vector<std::vector<std::string>>{once, once}));
 }
 
 }  // namespace

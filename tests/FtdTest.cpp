@@ -2,6 +2,7 @@
 // items, the choice of GSM parameter set and the report tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -18,11 +19,10 @@ using TestKit::decodeWithPlugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
 using TestKit::TestHeader;
+using TestKit::kEmptyHeader;
 using Calls = std::vector<std::string>;
 
 namespace {
-
-constexpr unsigned kEmptyHeader = 4156;  // no header: the body starts at bit 0
 
 // Runs the dispatch on a record with the given header object into any sink.
 void dispatch(unsigned messageId, const RecordBuilder& body, MessageHeaderDecodeText* header, TextSink& sink,
@@ -153,7 +153,8 @@ TEST(FtdValues, EachTypeShowsItsValueWithItsWidths) {
     EXPECT_EQ(valueCalls<IeFtdSubBlockFailure>("08 00 01 02 02 00"),
               (Calls{"skipBits(8)", "addText(16,Sub block ID,258 (0102h))",
                      "addText(8,Failure reason,(2) FTD data not available)"}));
-    EXPECT_EQ(valueCalls<IeFtdSubBlockFailure>("08 00 01 02 07 00")[2], "addText(8,Failure reason,(7) Undefined)");
+    EXPECT_EQ(TestKit::callFor(valueCalls<IeFtdSubBlockFailure>("08 00 01 02 07 00"), "Failure reason"),
+              "addText(8,Failure reason,(7) Undefined)");
 }
 
 TEST(FtdValues, LogValuesShowDecibelsOrInvalid) {
@@ -201,11 +202,11 @@ TEST(FtdValues, TextWithCountZeroReadsAtMostTheDataAndShows255Octets) {
     for (int i = 0; i < 300; ++i) hex += " 41";
     ErrorInfo errors;
     Calls calls = valueCalls<IeFtdText>(hex, errors);
-    EXPECT_EQ(calls[3], "beginGroup(Value," + std::string(255, 'A') + ")");
+    EXPECT_EQ(TestKit::callFor(calls, "Value"), "beginGroup(Value," + std::string(255, 'A') + ")");
     EXPECT_FALSE(errors.isError());
 
     ErrorInfo shortErrors;
-    EXPECT_EQ(valueCalls<IeFtdText>("07 00 41 42", shortErrors)[3], "beginGroup(Value,AB)");
+    EXPECT_EQ(TestKit::callFor(valueCalls<IeFtdText>("07 00 41 42", shortErrors), "Value"), "beginGroup(Value,AB)");
     EXPECT_TRUE(shortErrors.isError());  // the read past the end stops it
 }
 
@@ -236,7 +237,7 @@ TEST(FtdValues, WrongLengthWarnsAndTheLengthStillMovesThePosition) {
         unsigned pos = 0;
         Calls calls = c.run(c.hex, errors, &pos);
         EXPECT_EQ(TestKit::warnings(errors), (std::vector<std::string>{rangeFault(c.length, c.required, 0)})) << c.name;
-        EXPECT_EQ(calls[1], c.shown) << c.name;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), c.shown), 1) << c.name;
         EXPECT_EQ(pos, c.posAfter) << c.name;
         EXPECT_EQ(errors.isError(), c.readFault) << c.name;
     }
@@ -318,18 +319,13 @@ TEST(FtdNetworkParameters, TextsAfterAReadFaultAreEmptyAndStillEndAtTheirLength)
 
 TEST(FtdNetworkParameters, AReportObjectDecodedTwiceShowsOnlyTheSecondRecord) {
     MsgNokiaFtdGsmNetworkParameters1Report report(nullptr);
-    LogDecoderState state;
-    auto run = [&](const std::string& hex) {
-        Log log = RecordBuilder().hex(hex).log(kEmptyHeader, 0x8340);
-        ErrorInfo errors;
-        DecodeData d(log, errors);
-        TextHierFormatData sink(Direction::Downlink);
-        DecodeTextData t(&sink, &errors);
-        report.decodeText(d, t, state);
-        return sink.getText();
-    };
-    run("02  13 05 05 02 61  13 04 05 02 62");
-    EXPECT_EQ(run("01  13 04 05 02 7A"), "FTD GSM Network Parameters\n  Number of parameters: 1\n  BTS status\n    Value: z\n");
+    ErrorInfo errors;
+    auto texts = TestKit::textsInTurn(report,
+                                      {RecordBuilder().hex("02  13 05 05 02 61  13 04 05 02 62").log(kEmptyHeader, 0x8340),
+                                       RecordBuilder().hex("01  13 04 05 02 7A").log(kEmptyHeader, 0x8340)},
+                                      errors);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "FTD GSM Network Parameters\n  Number of parameters: 1\n  BTS status\n    Value: z\n");
 }
 
 // ------------------------------------------------------- unhandled items
@@ -852,7 +848,7 @@ TEST(FtdTables, IdsAreDistinctAndDataFailEndsTheTable) {
     EXPECT_EQ(wlanInformationTable().dataFail, 0u);
 }
 
-// Slot numbers count from 1, as in the tables of the reports.
+// Slots are numbered from 1: slot n is entry n - 1 of the table.
 void expectSlots(const FtdParameterTable& table, std::size_t firstSlot, const std::vector<unsigned>& ids,
                  const std::vector<std::string>& labels) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -862,7 +858,7 @@ void expectSlots(const FtdParameterTable& table, std::size_t firstSlot, const st
     }
 }
 
-TEST(FtdTables, SetANeighbourRowsMatchTheStatedIds) {
+TEST(FtdTables, SetANeighbourSlotsPairEachIdWithItsLabelAndType) {
     const FtdParameterTable& a = gsmParametersATable();
     expectSlots(a, 41, {0x3851, 0x320D, 0x3808, 0x3810},
                 {"BCCH of Neighbor 1", "Rx level of Neighbor 1", "C1 or BSIC of Neighbor 1", "C2 of Neighbor 1"});
@@ -882,7 +878,7 @@ TEST(FtdTables, SetANeighbourRowsMatchTheStatedIds) {
     EXPECT_EQ(counts[static_cast<std::size_t>(FtdType::Bsic)], 1u);
 }
 
-TEST(FtdTables, WcdmaGroup5RunsMatchTheStatedIds) {
+TEST(FtdTables, WcdmaGroup5CellRunsTakeConsecutiveIds) {
     const FtdParameterTable& w5 = wcdmaGroup5Table();
     expectSlots(w5, 29, {0x0076, 0x0077, 0x0078},
                 {"Intra cell 1 status (A/M/D/U/N)", "Intra cell 1 scrambling code", "Intra cell 1 Ec/No"});

@@ -34,7 +34,7 @@ TEST(GprsCodingSchemeReport, HardwareModelChoosesTheNumbering) {
               (std::vector<std::string>{"beginMessage(GPRS Coding Scheme Report)", "addText(8,TBF,(1) Establishment)",
                                         "addText(8,Direction,(2) Downlink)", "addText(8,Coding Scheme,(5) MCS-1)",
                                         "endMessage()"}));
-    EXPECT_EQ(calls<MsgNokiaGprsCodingScheme>(body, &model0)[3], "addText(8,Coding Scheme,(5) MCS-5)");
+    EXPECT_EQ(callFor(calls<MsgNokiaGprsCodingScheme>(body, &model0), "Coding Scheme"), "addText(8,Coding Scheme,(5) MCS-5)");
 }
 
 TEST(GprsTimeslotReport, CountFormForItsTraceCodesFlagsOtherwise) {
@@ -92,10 +92,11 @@ TEST(GprsDataCountersReport, CountersInTheTraceCodesOrderCodingSchemesInGroups) 
 
     for (unsigned code : {0x00F90000u, 0x00F80000u, 0x00040004u}) {
         TestHeader little = traceCode(code);
-        EXPECT_EQ(calls<MsgNokiaGprsDataCounters>(dataCounters(true), &little)[1], "addUInt(32,1,SNDC_Rec)") << code;
+        EXPECT_EQ(callFor(calls<MsgNokiaGprsDataCounters>(dataCounters(true), &little), "SNDC_Rec"), "addUInt(32,1,SNDC_Rec)")
+            << code;
     }
     // Octets 01 00 00 00 read big-endian.
-    EXPECT_EQ(calls<MsgNokiaGprsDataCounters>(dataCounters(true))[1], "addUInt(32,16777216,SNDC_Rec)");
+    EXPECT_EQ(callFor(calls<MsgNokiaGprsDataCounters>(dataCounters(true)), "SNDC_Rec"), "addUInt(32,16777216,SNDC_Rec)");
     std::vector<std::string> bigEndian = calls<MsgNokiaGprsDataCounters>(dataCounters(false));
     EXPECT_EQ(bigEndian[19], "addUInt(32,19,RLC_UL_Ack)");
     EXPECT_EQ(std::vector<std::string>(bigEndian.begin() + 20, bigEndian.end()),

@@ -1,5 +1,5 @@
 // GSM and GPRS counter traces through the plug-in's entry point, with the
-// empty header (kind 4156): the body starts at bit 0.
+// empty header: the body starts at bit 0.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,10 +12,9 @@ using TestKit::Plugin;
 using TestKit::decodeWithPlugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
-
-constexpr unsigned kEmptyHeader = 4156;
 
 // The sink calls of the body alone (between the title and endMessage).
 std::vector<std::string> bodyCalls(unsigned id, const RecordBuilder& body, ErrorInfo& errors) {
@@ -60,8 +59,8 @@ TEST(FrameErasureRateCounters, ThreeRecordsAreItemsOfSevenCountersWithoutTheRese
     ErrorInfo sinkErrors;
     EXPECT_TRUE(plugin.record(body.log(kEmptyHeader, 0x9504), sink, sinkErrors));
     EXPECT_EQ(sink.bitsShown(), 16u + 3 * 7 * 16);
-    EXPECT_EQ(sink.calls[2], "addText(16,DTX Status,(6) DTX used)");
-    EXPECT_EQ(sink.calls[5], "addUInt(16,1,Correct All)");
+    EXPECT_EQ(TestKit::callFor(sink.calls, "DTX Status"), "addText(16,DTX Status,(6) DTX used)");
+    EXPECT_EQ(TestKit::callFor(sink.calls, "Correct All"), "addUInt(16,1,Correct All)");
 }
 
 TEST(FrameErasureRateCounters, ShortRecordEndsWithOneItemFromTheFailedReads) {
@@ -76,7 +75,7 @@ TEST(FrameErasureRateCounters, ShortRecordEndsWithOneItemFromTheFailedReads) {
         for (unsigned r = 0; r < c.completeRecords; ++r) subChannel(body, 100);
         ErrorInfo errors;
         std::vector<std::string> calls = bodyCalls(0x9504, body, errors);
-        EXPECT_EQ(calls[0], "addText(16,DTX Status,(3) Reserved)");
+        EXPECT_EQ(TestKit::callFor(calls, "DTX Status"), "addText(16,DTX Status,(3) Reserved)");
         std::size_t items = 0;
         for (const std::string& call : calls) items += call.rfind("beginArrayItem(", 0) == 0;
         EXPECT_EQ(items, c.items);
@@ -168,8 +167,8 @@ TEST(DataCounters, ShortRecordShowsEveryCounterAndFails) {
     ErrorInfo errors;
     std::vector<std::string> calls = bodyCalls(0x9568, RecordBuilder().hex("02 00 00 00"), errors);
     ASSERT_EQ(calls.size(), 23u);
-    EXPECT_EQ(calls[0], "addUInt(32,2,SNDC Received)");
-    EXPECT_EQ(calls[22], "addUInt(8,0,RLC UL Timeslot Config)");
+    EXPECT_EQ(TestKit::callFor(calls, "SNDC Received"), "addUInt(32,2,SNDC Received)");
+    EXPECT_EQ(TestKit::callFor(calls, "RLC UL Timeslot Config"), "addUInt(8,0,RLC UL Timeslot Config)");
     EXPECT_TRUE(errors.isError());
 }
 

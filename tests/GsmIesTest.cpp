@@ -55,11 +55,14 @@ TEST(TimeslotInUseArray, EightFlagsMostSignificantFirst) {
     for (int i = 3; i < 8; ++i) expected += "  [" + std::to_string(i) + "]\n    Timeslot In Use: (0) Not in use\n";
     EXPECT_EQ(ieText<IeTimeslotInUseArray>(RecordBuilder().u8(0xA0)), expected);
 
-    std::vector<std::string> calls = ieCalls<IeTimeslotInUseArray>(RecordBuilder().u8(0x01));
-    ASSERT_EQ(calls.size(), 2u + 8 * 3);
-    EXPECT_EQ(calls.front(), "beginArray(timeslotInUseArray,)");
-    EXPECT_EQ(calls[2], "addText(1,Timeslot In Use,(0) Not in use)");
-    EXPECT_EQ(calls[calls.size() - 3], "addText(1,Timeslot In Use,(1) In use)");
+    std::vector<std::string> calls = {"beginArray(timeslotInUseArray,)"};
+    for (int i = 0; i < 8; ++i) {
+        calls.push_back("beginArrayItem(" + std::to_string(i) + ",)");
+        calls.push_back(i < 7 ? "addText(1,Timeslot In Use,(0) Not in use)" : "addText(1,Timeslot In Use,(1) In use)");
+        calls.push_back("endArrayItem(" + std::to_string(i) + ")");
+    }
+    calls.push_back("endArray()");
+    EXPECT_EQ(ieCalls<IeTimeslotInUseArray>(RecordBuilder().u8(0x01)), calls);
 }
 
 TEST(TimeslotInUseArray, StopsAfterTheFlagWhoseReadFailed) {
@@ -90,9 +93,9 @@ TEST(GsmMeasuredCell, GprsVariantSkipsAnOctetAndShowsC31C32) {
     for (int variant : {1, 7}) {
         std::vector<std::string> calls = ieCalls<IeGsmMeasuredCell>(cell, variant);
         ASSERT_EQ(calls.size(), 10u) << variant;
-        EXPECT_EQ(calls[7], "addText(8,RxLev,(-128) -128 dBm)");
-        EXPECT_EQ(calls[8], "addInt(16,-2,C31)");
-        EXPECT_EQ(calls[9], "addInt(16,16,C32)");
+        EXPECT_EQ(callFor(calls, "RxLev"), "addText(8,RxLev,(-128) -128 dBm)");
+        EXPECT_EQ(callFor(calls, "C31"), "addInt(16,-2,C31)");
+        EXPECT_EQ(callFor(calls, "C32"), "addInt(16,16,C32)");
     }
 }
 

@@ -91,8 +91,10 @@ TEST(TxPowerLevel, PairsUntilCapacityOrAFailedRead) {
     for (unsigned i = 0; i < 9; ++i) nine.u8(i).u8(10 + i);
     std::vector<std::string> sink = calls<MsgNokiaGsmSlashGprsTxPowerLevel>(nine);
     EXPECT_EQ(countOf(sink, "beginArrayItem("), 8u);
-    EXPECT_EQ(sink[sink.size() - 5], "addUInt(8,7,Timeslot_number)");
-    EXPECT_EQ(sink[sink.size() - 4], "addText(8,Tx power level,17)");
+    EXPECT_EQ(callsFrom(sink, "beginArrayItem(7,)"),
+              (std::vector<std::string>{"beginArrayItem(7,)", "addUInt(8,7,Timeslot_number)",
+                                        "addText(8,Tx power level,17)", "endArrayItem(7)", "endArray()",
+                                        "endMessage()"}));
     EXPECT_TRUE(decodes<MsgNokiaGsmSlashGprsTxPowerLevel>(nine));
 }
 
@@ -138,8 +140,8 @@ TEST(ChannelConfigV2, TwoCarriersUnderTheSameLabels) {
               "  Channel mode: (33) GSM EFR\n" +
                   bitmapText("  ", "RxTnBitmap", 0x80) + bitmapText("  ", "TxTnBitmap", 0x01));
     std::vector<std::string> sink = calls<MsgNokiaGsmChannelConfigV2>(RecordBuilder().hex("00 00 00 00 00 00 00 00 11 02"));
-    EXPECT_EQ(sink[15], "addText(8,Channel type,(17) Channel type not present)");
-    EXPECT_EQ(sink[16], "addText(8,Channel mode,(2) Channel mode not present)");
+    EXPECT_EQ(callFor(sink, "Channel type"), "addText(8,Channel type,(17) Channel type not present)");
+    EXPECT_EQ(callFor(sink, "Channel mode"), "addText(8,Channel mode,(2) Channel mode not present)");
 }
 
 TEST(HoppingParameters, CarriersLittleEndianEachInAnArfcnGroup) {

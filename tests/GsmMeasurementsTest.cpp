@@ -99,8 +99,8 @@ TEST(WcdmaMeasurements, MissingArfcnAndScramblingCodeRange) {
     EXPECT_EQ(TestKit::warnings(errors),
               std::vector<std::string>{"Range fault in field PSC, value = 512, range = [0, 511], bitpos [16, 32]"});
     std::vector<std::string> sink = calls<MsgNokiaWcdmaMeasurements>(RecordBuilder().hex("FF FF FF 01 00 00 00 00"));
-    EXPECT_EQ(sink[1], "beginGroup(ARFCN,ARFCN not present)");
-    EXPECT_EQ(sink[4], "addUInt(16,511,PSC)");
+    EXPECT_EQ(callFor(sink, "ARFCN"), "beginGroup(ARFCN,ARFCN not present)");
+    EXPECT_EQ(callFor(sink, "PSC"), "addUInt(16,511,PSC)");
     EXPECT_EQ(sink.size(), 9u);  // the reserved octet is not passed on
 }
 
@@ -127,10 +127,10 @@ TEST(GsmAdjacentChannelMeasurements, HoppingAndNotMeasuredTexts) {
               "    Signal strength: (125) Not measured. Serving channel does not allow measurement.\n"
               "  Lower adjacent plus one channel signal strength\n    Signal strength: 0\n"
               "  Reserved_byte: 170\n");
-    EXPECT_EQ(calls<MsgNokiaGsmAdjacentChannelMeasurements>(RecordBuilder().hex("7C 00 09 09 00 00 00 00 00 00"))[1],
-              "addText(16,Serving channel number,124)");
-    EXPECT_EQ(calls<MsgNokiaGsmAdjacentChannelMeasurements>(RecordBuilder().hex("7C 00 09 09 00 00 00 00 00 00"))[3],
-              "addText(8,Serving_band,(9) Reserved)");
+    std::vector<std::string> adjacent =
+        calls<MsgNokiaGsmAdjacentChannelMeasurements>(RecordBuilder().hex("7C 00 09 09 00 00 00 00 00 00"));
+    EXPECT_EQ(callFor(adjacent, "Serving channel number"), "addText(16,Serving channel number,124)");
+    EXPECT_EQ(callFor(adjacent, "Serving_band"), "addText(8,Serving_band,(9) Reserved)");
 }
 
 TEST(GsmScanResult, CountedEntriesEachInADataGroup) {
@@ -146,8 +146,11 @@ TEST(GsmScanResult, CountedEntriesEachInADataGroup) {
     for (int i = 0; i < 255; ++i) full.le16(static_cast<unsigned>(i)).u8(20).u8(9);
     std::vector<std::string> sink = calls<MsgNokiaGsmScanResult>(full);
     EXPECT_EQ(std::count(sink.begin(), sink.end(), "beginGroup(data,)"), 255);
-    EXPECT_EQ(sink[sink.size() - 13], "beginArrayItem(254,)");
-    EXPECT_EQ(sink[sink.size() - 11], "beginGroup(ARFCN,254)");
+    EXPECT_EQ(callsFrom(sink, "beginArrayItem(254,)"),
+              (std::vector<std::string>{"beginArrayItem(254,)", "beginGroup(data,)", "beginGroup(ARFCN,254)",
+                                        "skipBits(16)", "endGroup()", "addText(8,RxLev,(20) 20 dBm)",
+                                        "beginGroup(BSIC,(9) 1-1)", "skipBits(8)", "endGroup()", "endGroup()",
+                                        "endArrayItem(254)", "endArray()", "endMessage()"}));
     EXPECT_TRUE(decodes<MsgNokiaGsmScanResult>(full));
 }
 

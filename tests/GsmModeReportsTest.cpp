@@ -13,8 +13,6 @@ using TestKit::Plugin;
 
 namespace {
 
-constexpr unsigned kEmptyHeader = 4156;
-
 TEST(GsmModeReports, OneFieldReportsThroughThePlugin) {
     const TestKit::TextCase cases[] = {
         {0x8302, "FF", "DSF Report\n  DSF value: (255) Invalid\n"},
@@ -43,7 +41,8 @@ TEST(ServingCellReport, TraceCodeChoosesTheOctetOrderOfTheIdentities) {
     // No trace code at all: the big-endian form.
     Plugin plugin;
     EXPECT_EQ(plugin.decode(body.log(kEmptyHeader, 0x8300)), bigEndian);
-    EXPECT_EQ(calls<MsgNokiaServingCellInformation>(body)[4], "addText(16,Location area code,13330 (3412h))");
+    EXPECT_EQ(callFor(calls<MsgNokiaServingCellInformation>(body), "Location area code"),
+              "addText(16,Location area code,13330 (3412h))");
 }
 
 TEST(NeighborCellReport, CarrierFollowsTheTraceCode) {
@@ -157,17 +156,24 @@ TEST(ServingNeighborReport, CountAboveSixIsLimitedToSix) {
     ServingNeighbor s = twoNeighbours();
     s.count = 9;
     std::vector<std::string> sink = calls<MsgNokiaServingNeighborInformation>(s.record(false));
-    EXPECT_EQ(sink[5], "addUInt(16,6,NumberOfNeighbors)");
+    EXPECT_EQ(callFor(sink, "NumberOfNeighbors"), "addUInt(16,6,NumberOfNeighbors)");
     EXPECT_EQ(std::count(sink.begin(), sink.end(), "endArrayItem(5)"), 1);
     EXPECT_EQ(std::count(sink.begin(), sink.end(), "beginArrayItem(6,)"), 0);
-    EXPECT_EQ(sink[sink.size() - 9], "beginArrayItem(5,)");
+    // The sixth item (an all-zero slot) is the last thing written.
+    auto sixth = std::find(sink.begin(), sink.end(), "beginArrayItem(5,)");
+    EXPECT_EQ(std::vector<std::string>(sixth, sink.end()),
+              (std::vector<std::string>{"beginArrayItem(5,)", "addUInt(8,0,RxLev)", "addText(8,BSIC,0-0)",
+                                        "addUInt(16,0,ARFCN)", "addText(16,C1,0)", "addText(16,C2,0)",
+                                        "endArrayItem(5)", "endArray()", "endMessage()"}));
 
     // Count octets 02 00: 2 little-endian, 512 (limited to 6) big-endian.
     s.count = 2;
     RecordBuilder little = s.record(true);
     TestHeader littleCode = traceCode(0x00780006);
-    EXPECT_EQ(calls<MsgNokiaServingNeighborInformation>(little, &littleCode)[5], "addUInt(16,2,NumberOfNeighbors)");
-    EXPECT_EQ(calls<MsgNokiaServingNeighborInformation>(little)[5], "addUInt(16,6,NumberOfNeighbors)");
+    EXPECT_EQ(callFor(calls<MsgNokiaServingNeighborInformation>(little, &littleCode), "NumberOfNeighbors"),
+              "addUInt(16,2,NumberOfNeighbors)");
+    EXPECT_EQ(callFor(calls<MsgNokiaServingNeighborInformation>(little), "NumberOfNeighbors"),
+              "addUInt(16,6,NumberOfNeighbors)");
 }
 
 TEST(ServingNeighborReport, ZeroNeighboursStillReadsAllSlots) {
@@ -224,37 +230,32 @@ TEST(ChannelConfigReport, SpecialValuesAndTheHiddenTrailingOctet) {
     for (const auto& c : cases) {
         std::vector<std::string> sink = calls<MsgNokiaChannelConfigurationInformation>(RecordBuilder().hex(c.payload));
         ASSERT_EQ(sink.size(), 9u);
-        EXPECT_EQ(sink[3], c.bsic) << c.payload;
-        EXPECT_EQ(sink[5], c.hopping) << c.payload;
-        EXPECT_EQ(sink[6], c.maio) << c.payload;
+        EXPECT_EQ(callFor(sink, "BSIC"), c.bsic) << c.payload;
+        EXPECT_EQ(callFor(sink, "Frequency hopping"), c.hopping) << c.payload;
+        EXPECT_EQ(callFor(sink, "MAIO"), c.maio) << c.payload;
     }
-    EXPECT_EQ(calls<MsgNokiaChannelConfigurationInformation>(RecordBuilder().hex("00 01 FF"))[2],
+    EXPECT_EQ(callFor(calls<MsgNokiaChannelConfigurationInformation>(RecordBuilder().hex("00 01 FF")), "Channel type"),
               "addText(8,Channel type,(255) Invalid)");
 }
 
 // Two decodeText calls on one object over one record.
 template <class Msg>
-std::pair<std::string, std::string> writtenTwice(const RecordBuilder& record, MessageHeaderDecodeText* header) {
+std::vector<std::string> writtenTwice(const RecordBuilder& record, MessageHeaderDecodeText* header) {
     ErrorInfo errors;
-    auto log = record.log(4156, Msg::kId);
-    DecodeData d(log, errors);
+    auto log = record.log(kEmptyHeader, Msg::kId);
     Msg message(header);
-    TextHierFormatData first(Direction::Downlink), second(Direction::Downlink);
-    DecodeTextData t1(&first, &errors), t2(&second, &errors);
-    message.decodeText(d, t1, LogDecoderState());
-    message.decodeText(d, t2, LogDecoderState());
-    return {first.getText(), second.getText()};
+    return TestKit::textsInTurn(message, {log, log}, errors);
 }
 
 TEST(GsmModeReports, DecodingTwiceOnOneObjectWritesTheSameText) {
     TestHeader perTimeslot = traceCode(0x00030008);
     auto power = writtenTwice<MsgNokiaTxPowerLevelInformation>(RecordBuilder().hex("01 02 03 04 05 06 07 08"),
                                                                &perTimeslot);
-    EXPECT_EQ(power.first, power.second);
-    EXPECT_EQ(std::count(power.second.begin(), power.second.end(), '['), 8);
-    auto neighbours = writtenTwice<MsgNokiaServingNeighborInformation>(twoNeighbours().record(false), nullptr);
-    EXPECT_EQ(neighbours.first, kTwoNeighboursText);
-    EXPECT_EQ(neighbours.second, kTwoNeighboursText);
+    ASSERT_EQ(power.size(), 2u);
+    EXPECT_EQ(power[0], power[1]);
+    EXPECT_EQ(std::count(power[1].begin(), power[1].end(), '['), 8);
+    EXPECT_EQ(writtenTwice<MsgNokiaServingNeighborInformation>(twoNeighbours().record(false), nullptr),
+              (std::vector<std::string>{kTwoNeighboursText, kTwoNeighboursText}));
 }
 
 }  // namespace

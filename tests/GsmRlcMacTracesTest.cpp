@@ -1,5 +1,5 @@
 // GSM RLC/MAC and timer traces through the plug-in's entry point, with the
-// empty header (kind 4156): the body starts at bit 0.
+// empty header: the body starts at bit 0.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +11,9 @@ using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
-
-constexpr unsigned kEmptyHeader = 4156;
 
 std::string decodeText(unsigned id, const std::string& hex, ErrorInfo& errors) {
     Plugin plugin;
@@ -97,7 +96,7 @@ TEST(GsmRlcMacTraces, TimerExpiryNamesTheTimerByTheTableOfItsLayer) {
         {0x950E, "FF FF", "GSM RLC Timer Expiry\n  Timer: (65535) Reserved\n"},
     };
     TestKit::expectTexts(cases);
-    EXPECT_EQ(sinkCalls(0x950F, "0C 46")[2], "addText(16,Timer,(3142) T3142)");
+    EXPECT_EQ(TestKit::callFor(sinkCalls(0x950F, "0C 46"), "Timer"), "addText(16,Timer,(3142) T3142)");
 }
 
 TEST(GsmRlcMacTraces, PcaBurstChoosesTheBranchAndCombinesTheMessageType) {
@@ -163,10 +162,10 @@ TEST(GsmRlcMacTraces, TimeslotConfigShowsTfiAndTheAllocationGroup) {
     for (const auto& c : tfis) {
         std::vector<std::string> calls = sinkCalls(0x950A, std::string("03 01 ") + c.tfi + " 00 02 00 07");
         ASSERT_EQ(calls.size(), 12u);
-        EXPECT_EQ(calls[4], c.call);
-        EXPECT_EQ(calls[5], "beginGroup(TimeslotAllocation,)");
-        EXPECT_EQ(calls[8], "addText(8,MAC Mode,(2) MAC mode exclusive allocation)");
-        EXPECT_EQ(calls[10], "addText(8,USF Granularity,(7) Reserved)");
+        EXPECT_EQ(TestKit::callFor(calls, "TFI"), c.call);
+        EXPECT_EQ(TestKit::callFor(calls, "TimeslotAllocation"), "beginGroup(TimeslotAllocation,)");
+        EXPECT_EQ(TestKit::callFor(calls, "MAC Mode"), "addText(8,MAC Mode,(2) MAC mode exclusive allocation)");
+        EXPECT_EQ(TestKit::callFor(calls, "USF Granularity"), "addText(8,USF Granularity,(7) Reserved)");
     }
 }
 

@@ -21,6 +21,7 @@ using Morvik::Zibrel::Runtime::TextHierFormatData;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -508,7 +509,7 @@ TEST(HeaderClasses, EmptyHeaderDecodeReportsEarlierFaultsOfTheRecord) {
     MsgHeaderNokiaEmpty header;
     ErrorInfo errors;
     errors.addWarning("earlier");
-    Log log = RecordBuilder().log(4156, 1);
+    Log log = RecordBuilder().log(kEmptyHeader, 1);
     DecodeData d(log, errors);
     EXPECT_FALSE(header.decode(d));
     EXPECT_EQ(d.getPos(), 0u);

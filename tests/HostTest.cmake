@@ -1,5 +1,7 @@
 # Runs the host on a records file against the plug-in library and compares
-# its standard output, standard error and exit status with the expected ones.
+# its standard output, standard error and exit status with the expected ones;
+# then runs it on the cases of the table below.
+cmake_minimum_required(VERSION 3.20)
 execute_process(
   COMMAND ${EMULATOR} ${HOST} --plugin ${PLUGIN} ${DATA}/host.records
   WORKING_DIRECTORY ${DATA}
@@ -16,3 +18,152 @@ foreach(line 7 8 9 10)
     message(FATAL_ERROR "no message for line ${line}:\n${err}")
   endif()
 endforeach()
+
+# Scratch folder of the cases: their input files, and copies of the host.
+set(work ${CMAKE_CURRENT_BINARY_DIR}/host-test)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work}/folder)
+string(ASCII 239 187 191 bom)
+file(WRITE ${work}/one.records "4087 1 0x9540 ul 00\n")
+file(WRITE ${work}/-x.records "4087 1 0x9540 dl\n")
+file(WRITE ${work}/bom.records "${bom}4087 1 0x9540 ul 00\n${bom}4087 1 0x9540 ul 00\n")
+file(WRITE ${work}/csd.records "4087 4156 0x9540 dl 1D\n")
+file(WRITE ${work}/octets.records
+  "4087 1 0x9540 ul 0 CF 0\n4087 1 0x9540 ul 0A0B 0C\n4087 1 0x9540 ul 0A 0B0 C\n4087 1 0x9540 ul 0A 0B 0\n")
+file(WRITE ${work}/widths.records
+  "4087 0xFFFF 0xFFFF -\n4087 0x10000 0x9540 -\n4087 1 65536 -\n4087 65535 0x00010000 -\n")
+
+set(one_record "=== record 1 (line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n")
+set(csd_text "CN CSD U Frame Received\n  function: (29) Exchange information\n")
+
+# host_case(NAME STATUS n [ARGS ...] [INPUT file] [DIR folder] [PROGRAM ...]
+#           [OUT exact-stdout] [OUT_HAS text...] [ERR_HAS text...] [ERR_EMPTY])
+# Runs the host (or PROGRAM) with ARGS, standard input from INPUT, in DIR
+# (default: the scratch folder); @PLUGIN@ in ARGS stands for the plug-in.
+# The exit status must be n, standard output OUT or hold every OUT_HAS text,
+# standard error hold every ERR_HAS text (or be empty with ERR_EMPTY).
+function(host_case name)
+  cmake_parse_arguments(PARSE_ARGV 1 case "ERR_EMPTY" "STATUS;INPUT;DIR;OUT" "ARGS;PROGRAM;OUT_HAS;ERR_HAS")
+  list(TRANSFORM case_ARGS REPLACE "@PLUGIN@" "${PLUGIN}")
+  if(NOT case_PROGRAM)
+    set(case_PROGRAM ${EMULATOR} ${HOST})
+  endif()
+  if(NOT case_DIR)
+    set(case_DIR ${work})
+  endif()
+  set(input)
+  if(case_INPUT)
+    set(input INPUT_FILE ${case_INPUT})
+  endif()
+  execute_process(COMMAND ${case_PROGRAM} ${case_ARGS} ${input} WORKING_DIRECTORY ${case_DIR}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  set(report "host case '${name}':\n--- stdout ---\n${out}--- stderr ---\n${err}--- status ${status}\n")
+  if(NOT status STREQUAL case_STATUS)
+    message(FATAL_ERROR "${report}expected exit status ${case_STATUS}")
+  endif()
+  if(DEFINED case_OUT AND NOT out STREQUAL case_OUT)
+    message(FATAL_ERROR "${report}expected stdout:\n${case_OUT}")
+  endif()
+  foreach(stream OUT ERR)
+    string(TOLOWER ${stream} var)
+    foreach(text IN LISTS case_${stream}_HAS)
+      string(FIND "${${var}}" "${text}" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "${report}expected in std${var}: ${text}")
+      endif()
+    endforeach()
+  endforeach()
+  if(case_ERR_EMPTY AND NOT err STREQUAL "")
+    message(FATAL_ERROR "${report}expected nothing on stderr")
+  endif()
+endfunction()
+
+# Options.
+host_case("help" STATUS 0 ARGS --help
+  OUT_HAS "usage: trace-decode [--plugin PATH] [--catalogue] [--] [FILE...]"
+          "record-type header-kind message-id direction payload" "--plugin=PATH" "--catalogue" "standard input"
+          "Exit status: 0" "1 when a line was malformed" "2 on a usage error" ERR_EMPTY)
+host_case("unknown option" STATUS 2 ARGS --plugin @PLUGIN@ --frobnicate one.records OUT ""
+  ERR_HAS "unknown option '--frobnicate'" "usage: trace-decode")
+host_case("unknown short option" STATUS 2 ARGS -x one.records OUT "" ERR_HAS "unknown option '-x'" "usage:")
+host_case("option value missing" STATUS 2 ARGS one.records --plugin OUT ""
+  ERR_HAS "option --plugin needs a value" "usage:")
+host_case("option value empty" STATUS 2 ARGS --plugin= one.records OUT "" ERR_HAS "option --plugin needs a value")
+host_case("plug-in given with =" STATUS 0 ARGS --plugin=@PLUGIN@ one.records OUT "${one_record}" ERR_EMPTY)
+host_case("plug-in not there" STATUS 2 ARGS --plugin ${work}/none.so one.records OUT "")
+host_case("-- ends the options" STATUS 0 ARGS --plugin @PLUGIN@ -- -x.records
+  OUT "=== record 1 (line 1): type 4087, header kind 1, message id 0x9540, dl\nnot decoded\n" ERR_EMPTY)
+host_case("- is standard input" STATUS 0 ARGS --plugin @PLUGIN@ - INPUT ${work}/one.records
+  OUT "${one_record}" ERR_EMPTY)
+host_case("no file: standard input" STATUS 0 ARGS --plugin @PLUGIN@ INPUT ${work}/one.records
+  OUT "${one_record}" ERR_EMPTY)
+
+# Several inputs: each record names its file; records are counted on.
+host_case("several inputs" STATUS 0 ARGS --plugin @PLUGIN@ one.records - -- -x.records INPUT ${work}/one.records
+  OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n\
+=== record 2 (<stdin>, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n\
+=== record 3 (-x.records, line 1): type 4087, header kind 1, message id 0x9540, dl\nnot decoded\n" ERR_EMPTY)
+
+# Files that cannot be read, and output that cannot be written.
+host_case("missing file" STATUS 1 ARGS --plugin @PLUGIN@ missing.records one.records
+  OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
+  ERR_HAS "cannot open missing.records: No such file or directory")
+host_case("folder as file" STATUS 1 ARGS --plugin @PLUGIN@ folder OUT ""
+  ERR_HAS "cannot open folder: Is a directory")
+host_case("folder as standard input" STATUS 1 ARGS --plugin @PLUGIN@ INPUT ${work}/folder OUT ""
+  ERR_HAS "cannot read <stdin>: ")  # the reason as the system gives it
+file(WRITE ${work}/locked.records "4087 1 0x9540 ul 00\n")
+file(CHMOD ${work}/locked.records PERMISSIONS OWNER_WRITE)
+execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${work}/locked.records RESULT_VARIABLE readable
+  OUTPUT_QUIET ERROR_QUIET)
+if(NOT readable EQUAL 0)  # a superuser reads it all the same
+  host_case("unreadable file" STATUS 1 ARGS --plugin @PLUGIN@ locked.records OUT ""
+    ERR_HAS "cannot open locked.records: Permission denied")
+endif()
+if(EXISTS /dev/full)
+  foreach(args "one.records" "--catalogue" "--help")
+    host_case("output to a full device: ${args}" STATUS 1
+      PROGRAM sh -c "exec \"$@\" >/dev/full" sh ${EMULATOR} ${HOST} ARGS --plugin @PLUGIN@ ${args}
+      ERR_HAS "cannot write the output: No space left on device")
+  endforeach()
+endif()
+
+# Input the host used to read wrongly.
+host_case("byte-order mark" STATUS 1 ARGS --plugin @PLUGIN@ bom.records OUT "${one_record}"
+  ERR_HAS "bom.records:2: bad record type")
+host_case("blanks inside octets" STATUS 1 ARGS --plugin @PLUGIN@ octets.records
+  OUT "=== record 1 (line 2): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
+  ERR_HAS "octets.records:1: a blank splits octet 1 of the payload"
+          "octets.records:3: a blank splits octet 3 of the payload"
+          "octets.records:4: odd number of hex digits in the payload")
+host_case("widths of header kind and message id" STATUS 1 ARGS --plugin @PLUGIN@ widths.records
+  OUT "=== record 1 (line 1): type 4087, header kind 65535, message id 0xFFFF, -\nnot decoded\n"
+  ERR_HAS "widths.records:2: header kind '0x10000' is wider than 16 bits"
+          "widths.records:3: message id '65536' is wider than 16 bits"
+          "widths.records:4: message id '0x00010000' is wider than 16 bits")
+
+# Where the plug-in comes from without --plugin: beside the host's own
+# executable, wherever the current folder is.
+host_case("plug-in beside the host" STATUS 0 DIR ${work}/folder ARGS ${work}/csd.records
+  OUT "=== record 1 (line 1): type 4087, header kind 4156, message id 0x9540, dl\n${csd_text}" ERR_EMPTY)
+if(NOT EMULATOR)
+  # A host found through PATH, alone in its folder, does not load the
+  # plug-in of the current folder; installed with the plug-in in ../lib, or
+  # reached through a symbolic link, it finds its own.
+  get_filename_component(host_name ${HOST} NAME)
+  get_filename_component(plugin_name ${PLUGIN} NAME)
+  file(COPY ${HOST} DESTINATION ${work}/alone/bin)
+  file(COPY ${PLUGIN} DESTINATION ${work}/alone/cwd)
+  host_case("not from the current folder" STATUS 2 DIR ${work}/alone/cwd
+    PROGRAM env PATH=${work}/alone/bin:$ENV{PATH} ${host_name} ARGS ${work}/csd.records
+    OUT "" ERR_HAS "cannot find the plug-in at ${work}/alone/bin/${plugin_name}" "--plugin PATH")
+  file(COPY ${HOST} DESTINATION ${work}/prefix/bin)
+  file(COPY ${PLUGIN} DESTINATION ${work}/prefix/lib)
+  host_case("installed layout" STATUS 0 DIR ${work}/folder
+    PROGRAM env PATH=${work}/prefix/bin:$ENV{PATH} ${host_name} ARGS ${work}/csd.records
+    OUT_HAS "${csd_text}" ERR_EMPTY)
+  file(MAKE_DIRECTORY ${work}/link)
+  file(CREATE_LINK ${work}/prefix/bin/${host_name} ${work}/link/${host_name} SYMBOLIC)
+  host_case("through a symbolic link" STATUS 0 DIR ${work}/folder
+    PROGRAM ${work}/link/${host_name} ARGS ${work}/csd.records OUT_HAS "${csd_text}" ERR_EMPTY)
+endif()

@@ -11,6 +11,7 @@ using Morvik::Zibrel::Runtime::ErrorInfo;
 using Morvik::Zibrel::Runtime::Log;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -18,7 +19,7 @@ using Calls = std::vector<std::string>;
 
 // One record's decode and text contexts over a recording sink.
 struct Wire {
-    explicit Wire(const RecordBuilder& record) : log(record.log(4156, 0)), d(log, errors), t(&sink, &errors) {}
+    explicit Wire(const RecordBuilder& record) : log(record.log(kEmptyHeader, 0)), d(log, errors), t(&sink, &errors) {}
     ErrorInfo errors;
     Log log;
     DecodeData d;
@@ -138,7 +139,8 @@ TEST(HexDataString, StopsAt256OctetsWithA254CharacterPreview) {
     hex.decodeText(w.t);
     EXPECT_EQ(w.sink.calls.front(), "beginArray(Data string (hex)," + std::string(254, 'A') + ")");
     EXPECT_EQ(w.sink.calls.size(), 1 + 256 * 3 + 1u);
-    EXPECT_EQ(w.sink.calls[w.sink.calls.size() - 4], "beginArrayItem(255,41 (A))");
+    EXPECT_EQ(TestKit::callsFrom(w.sink.calls, "beginArrayItem(255,41 (A))"),
+              (std::vector<std::string>{"beginArrayItem(255,41 (A))", "skipBits(8)", "endArrayItem(255)", "endArray()"}));
 }
 
 TEST(HexDataString, NothingReadForLengthZeroOrAfterAnError) {

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "TestKit.h"
-#include "platform/L3.h"
+#include "platform/l3/L3.h"
 
 using namespace Morvik::Zibrel::Runtime;
 using Morvik::Decoder::FrameWork::DecoderMap;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST(DecodePath, KnownHeaderUnknownIdGetsOnePrepareThenTheLayer3Answer) {
     for (Case c : {Case{0x9553, false}, Case{0x5F01, false}, Case{0x83FF, false}, Case{0x95A5, false},
                    Case{0x0000, false}, Case{0x0001, true}}) {
         RecordingSink sink;
-        Log log = RecordBuilder().hex("0A 0B").log(4156, c.id);
+        Log log = RecordBuilder().hex("0A 0B").log(kEmptyHeader, c.id);
         EXPECT_EQ(plugin.record(log, sink, errors), c.layer3Knows) << std::hex << c.id;
         ASSERT_FALSE(sink.calls.empty());
         EXPECT_EQ(sink.calls[0], "prepare()");
@@ -113,19 +114,19 @@ TEST(DecodePath, KnownHeaderUnknownIdGetsOnePrepareThenTheLayer3Answer) {
 
 TEST(DecodePath, StringIsTheFormatterTextOnlyWhenDecoded) {
     Plugin plugin;
-    EXPECT_EQ(plugin.decode(RecordBuilder().hex("0A").log(4156, 0x0001)),
+    EXPECT_EQ(plugin.decode(RecordBuilder().hex("0A").log(kEmptyHeader, 0x0001)),
               "L3 GSM RR Message\n  Layer 3 data (hex)\n    [0]: 0A\n");
-    EXPECT_EQ(plugin.decode(RecordBuilder().hex("0A").log(4156, 0x7777)), "");
+    EXPECT_EQ(plugin.decode(RecordBuilder().hex("0A").log(kEmptyHeader, 0x7777)), "");
 }
 
 TEST(AdditionalInfo, FallsBackToLayer3AndReportsAnEarlierError) {
     Plugin plugin;
     ErrorInfo clean;
-    EXPECT_EQ(plugin.additionalInfo(RecordBuilder().hex("0A").log(4156, 0x0002), clean), "L3");
-    EXPECT_EQ(plugin.additionalInfo(RecordBuilder().hex("0A").log(4156, 0x9500), clean), "");
+    EXPECT_EQ(plugin.additionalInfo(RecordBuilder().hex("0A").log(kEmptyHeader, 0x0002), clean), "L3");
+    EXPECT_EQ(plugin.additionalInfo(RecordBuilder().hex("0A").log(kEmptyHeader, 0x9500), clean), "");
     ErrorInfo failed;
     failed.addError("earlier");
-    EXPECT_EQ(plugin.additionalInfo(RecordBuilder().hex("0A").log(4156, 0x9500), failed), "Error in Message");
+    EXPECT_EQ(plugin.additionalInfo(RecordBuilder().hex("0A").log(kEmptyHeader, 0x9500), failed), "Error in Message");
 }
 
 TEST(Catalogue, NamesAndCategoriesAsListed) {

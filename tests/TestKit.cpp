@@ -1,5 +1,6 @@
 #include "TestKit.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace TestKit {
@@ -13,6 +14,35 @@ unsigned RecordingSink::bitsShown() const {
             total += static_cast<unsigned>(std::stoul(c.substr(open + 1)));
     }
     return total;
+}
+
+static bool showsLabel(const std::string& call, const std::string& label) {
+    std::size_t open = call.find('(');
+    if (open == std::string::npos || call.back() != ')') return false;
+    std::string op = call.substr(0, open);
+    std::string args = call.substr(open + 1, call.size() - open - 2);
+    std::size_t first = args.find(',');
+    if (first == std::string::npos) return false;
+    if (op == "addUInt" || op == "addInt") {  // bits,value,label
+        std::size_t second = args.find(',', first + 1);
+        return second != std::string::npos && args.compare(second + 1, std::string::npos, label) == 0;
+    }
+    if (op == "addText")  // bits,label,value
+        return args.compare(first + 1, label.size(), label) == 0 && args.size() > first + 1 + label.size() &&
+               args[first + 1 + label.size()] == ',';
+    if (op == "beginGroup" || op == "beginArray")  // label,value
+        return args.compare(0, label.size(), label) == 0 && args.size() > label.size() && args[label.size()] == ',';
+    return false;
+}
+
+std::string callFor(const std::vector<std::string>& calls, const std::string& label) {
+    for (const std::string& call : calls)
+        if (showsLabel(call, label)) return call;
+    return "";
+}
+
+std::vector<std::string> callsFrom(const std::vector<std::string>& calls, const std::string& first) {
+    return std::vector<std::string>(std::find(calls.begin(), calls.end(), first), calls.end());
 }
 
 static std::vector<std::string> entries(const ErrorInfo& e, bool wantErrors) {

@@ -29,6 +29,10 @@ using Morvik::Zibrel::Runtime::MessageHeaderDecodeText;
 using Morvik::Zibrel::Runtime::TextHierFormatData;
 using Morvik::Zibrel::Runtime::TextSink;
 
+// The header kind of records without a trace header (MsgHeaderNokiaEmpty):
+// the message body starts at bit 0.
+constexpr unsigned kEmptyHeader = 4156;
+
 // Appends fields most significant bit first.
 class RecordBuilder {
 public:
@@ -120,6 +124,15 @@ private:
     }
 };
 
+// The first of the calls that shows `label` (addUInt, addInt, addText,
+// beginGroup, beginArray), or "" when none does: asserts on one field that
+// hold wherever the field stands.
+std::string callFor(const std::vector<std::string>& calls, const std::string& label);
+
+// The calls from the first one equal to `first` to the end; none when no
+// call is: the end of a list compared whole, wherever it starts.
+std::vector<std::string> callsFrom(const std::vector<std::string>& calls, const std::string& first);
+
 // The warnings and errors of a collector, as texts in order.
 std::vector<std::string> warnings(const ErrorInfo& e);
 std::vector<std::string> errors(const ErrorInfo& e);
@@ -143,17 +156,16 @@ private:
     std::unique_ptr<Morvik::Decoder::FrameWork::Decoder> decoder_;
 };
 
-// The text of the record through the plug-in, with the empty header (kind
-// 4156).
+// The text of the record through the plug-in, with the empty header.
 inline std::string decodeWithPlugin(const RecordBuilder& body, unsigned id, ErrorInfo& errors) {
-    return Plugin().decode(body.log(4156, id), errors);
+    return Plugin().decode(body.log(kEmptyHeader, id), errors);
 }
 inline std::string decodeWithPlugin(const RecordBuilder& body, unsigned id) {
     ErrorInfo errors;
     return decodeWithPlugin(body, id, errors);
 }
 
-// A record (header kind 4156, no trace header) and the text it decodes to.
+// A record with the empty header and the text it decodes to.
 struct TextCase {
     unsigned id;
     const char* body;  // hex octets
@@ -166,7 +178,7 @@ void expectTexts(const TextCase (&cases)[N]) {
     Plugin plugin;
     for (const TextCase& c : cases) {
         ErrorInfo errors;
-        EXPECT_EQ(plugin.decode(RecordBuilder().hex(c.body).log(4156, c.id), errors), c.text) << c.body;
+        EXPECT_EQ(plugin.decode(RecordBuilder().hex(c.body).log(kEmptyHeader, c.id), errors), c.text) << c.body;
         EXPECT_FALSE(errors.isErrorOrWarning()) << c.body;
     }
 }
@@ -224,12 +236,32 @@ std::string textOf(Msg& message, const Log& log, ErrorInfo& errors) {
     return formatter.getText();
 }
 
-// A new Msg with the header over the record (the empty header's kind 4156 and
-// the message's id).
+// One message object written over each log in turn, each pass with a decode
+// context of its own: the text, or the sink calls, of every pass. What the
+// object keeps from one record must not show in the next.
+template <class Msg>
+std::vector<std::string> textsInTurn(Msg& message, const std::vector<Log>& logs, ErrorInfo& errors) {
+    std::vector<std::string> texts;
+    for (const Log& log : logs) texts.push_back(textOf(message, log, errors));
+    return texts;
+}
+template <class Msg>
+std::vector<std::vector<std::string>> callsInTurn(Msg& message, const std::vector<Log>& logs, ErrorInfo& errors) {
+    std::vector<std::vector<std::string>> calls;
+    for (const Log& log : logs) {
+        RecordingSink sink;
+        writeTo(message, log, sink, errors);
+        calls.push_back(sink.calls);
+    }
+    return calls;
+}
+
+// A new Msg with the header over the record (the empty header's kind and the
+// message's id).
 template <class Msg>
 std::string text(const RecordBuilder& record, MessageHeaderDecodeText* header, ErrorInfo& errors) {
     Msg message(header);
-    return textOf(message, record.log(4156, Msg::kId), errors);
+    return textOf(message, record.log(kEmptyHeader, Msg::kId), errors);
 }
 template <class Msg>
 std::string text(const RecordBuilder& record, MessageHeaderDecodeText* header = nullptr) {
@@ -242,7 +274,7 @@ template <class Msg>
 std::vector<std::string> calls(const RecordBuilder& record, MessageHeaderDecodeText* header, ErrorInfo& errors) {
     RecordingSink sink;
     Msg message(header);
-    writeTo(message, record.log(4156, Msg::kId), sink, errors);
+    writeTo(message, record.log(kEmptyHeader, Msg::kId), sink, errors);
     return sink.calls;
 }
 template <class Msg>
@@ -254,7 +286,7 @@ std::vector<std::string> calls(const RecordBuilder& record, MessageHeaderDecodeT
 // decode's result on a new Msg.
 template <class Msg>
 bool decodes(const RecordBuilder& record, MessageHeaderDecodeText* header, ErrorInfo& errors) {
-    auto log = record.log(4156, Msg::kId);
+    auto log = record.log(kEmptyHeader, Msg::kId);
     DecodeData d(log, errors);
     Msg message(header);
     return message.decode(d, LogDecoderState());
@@ -269,7 +301,7 @@ bool decodes(const RecordBuilder& record, MessageHeaderDecodeText* header = null
 // `sink`; the faults go to `errors`.
 template <class Ie, class... Args>
 void ieWriteTo(TextSink& sink, const RecordBuilder& record, ErrorInfo& errors, Args... args) {
-    auto log = record.log(4156, 0);
+    auto log = record.log(kEmptyHeader, 0);
     DecodeData d(log, errors);
     Ie ie;
     ie.decode(d, args...);

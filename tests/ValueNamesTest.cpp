@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "valuenames/ValueNames.h"
+#include "valuenames/UncalledValueNames.h"
 
 namespace Morvik {
 namespace Zibrel {

@@ -8,6 +8,7 @@ using namespace Morvik::Zibrel::GeneratedCode;
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(WcdmaAmr, ConfigurationChangesFillTheTraceDataLength) {
               "      New bitrate: (14) Undefined value\n");
     EXPECT_FALSE(errors.isErrorOrWarning());
     // A header without a trace data length: a limit of 0 bits.
-    EXPECT_EQ(Plugin().decode(kThreeOctets.log(4156, 0x4205)), "WCDMA AMR Configuration\n  AMR configuration changes\n");
+    EXPECT_EQ(Plugin().decode(kThreeOctets.log(kEmptyHeader, 0x4205)), "WCDMA AMR Configuration\n  AMR configuration changes\n");
     // Longer than the record: the record's octets.
     TestKit::TestHeader hundredOctets({{3, 100}});
     EXPECT_EQ(TestKit::text<MsgNokiaWcdmaAmrConfiguration>(kThreeOctets, &hundredOctets, errors).find("    [3]"),
@@ -38,7 +39,7 @@ TEST(WcdmaAmr, ConfigurationChangesFillTheTraceDataLength) {
 TEST(WcdmaAmr, ConfigurationV3ReadsToTheEnd) {
     Plugin plugin;
     ErrorInfo errors;
-    EXPECT_EQ(plugin.decode(kThreeOctets.log(4156, 0x959B), errors),
+    EXPECT_EQ(plugin.decode(kThreeOctets.log(kEmptyHeader, 0x959B), errors),
               "WCDMA AMR Configuration V3\n"
               "  AmrConfiguration_Array\n"
               "    [0]\n"
@@ -56,7 +57,7 @@ TEST(WcdmaAmr, ConfigurationV3ReadsToTheEnd) {
     EXPECT_FALSE(errors.isErrorOrWarning());
     RecordBuilder many;
     for (int i = 0; i < 45; ++i) many.u8(i);
-    std::string text = plugin.decode(many.log(4156, 0x959B));
+    std::string text = plugin.decode(many.log(kEmptyHeader, 0x959B));
     EXPECT_NE(text.find("    [39]\n"), std::string::npos);
     EXPECT_EQ(text.find("    [40]\n"), std::string::npos);
 }
@@ -64,7 +65,7 @@ TEST(WcdmaAmr, ConfigurationV3ReadsToTheEnd) {
 TEST(WcdmaAmr, MacRateUpdate) {
     Plugin plugin;
     ErrorInfo errors;
-    EXPECT_EQ(plugin.decode(RecordBuilder().hex("02 FF 00 07 01 10").log(4156, 0x95A1), errors),
+    EXPECT_EQ(plugin.decode(RecordBuilder().hex("02 FF 00 07 01 10").log(kEmptyHeader, 0x95A1), errors),
               "WCDMA MAC AMR Update\n"
               "  Rate Change Count: 2\n"
               "  Rate Change Array\n"
@@ -75,7 +76,7 @@ TEST(WcdmaAmr, MacRateUpdate) {
               "      Direction: (1) Downlink\n"
               "      MAC AMR Rate: (16) WBAMR_2385\n");
     EXPECT_FALSE(errors.isErrorOrWarning());
-    EXPECT_NE(plugin.decode(RecordBuilder().hex("01 00 02 11").log(4156, 0x95A1))
+    EXPECT_NE(plugin.decode(RecordBuilder().hex("01 00 02 11").log(kEmptyHeader, 0x95A1))
                   .find("      Direction: (2) Reserved\n      MAC AMR Rate: (17) Invalid\n"),
               std::string::npos);
 }
@@ -83,7 +84,7 @@ TEST(WcdmaAmr, MacRateUpdate) {
 TEST(WcdmaAmr, MacRateUpdateCutShortPrintsTheElementThatFailed) {
     Plugin plugin;
     ErrorInfo errors;
-    std::string text = plugin.decode(RecordBuilder().hex("03 00 00 07 01 10").log(4156, 0x95A1), errors);
+    std::string text = plugin.decode(RecordBuilder().hex("03 00 00 07 01 10").log(kEmptyHeader, 0x95A1), errors);
     EXPECT_NE(text.find("    [2]\n      Direction: (0) Uplink\n      MAC AMR Rate: (0) AMR_475\n"), std::string::npos);
     EXPECT_FALSE(TestKit::errors(errors).empty());
 }

@@ -6,6 +6,7 @@
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(WcdmaChannelStatus, StatesGapAndChannelLost) {
 TEST(WcdmaChannelStatus, PrimaryScramblingCodeAbove511Warns) {
     Plugin plugin;
     ErrorInfo errors;
-    EXPECT_NE(plugin.decode(RecordBuilder().hex("01 AA 02 9B 02 00").log(4156, 0x95A3), errors)
+    EXPECT_NE(plugin.decode(RecordBuilder().hex("01 AA 02 9B 02 00").log(kEmptyHeader, 0x95A3), errors)
                   .find("  Primary Scrambling Code: 512\n"),
               std::string::npos);
     EXPECT_EQ(TestKit::warnings(errors),
@@ -61,8 +62,8 @@ TEST(WcdmaChannelStatus, RachStatusV2ReadsTwoMoreFields) {
         "    MessageDataPartWeight: 8\n";
     Plugin plugin;
     ErrorInfo errors;
-    EXPECT_EQ(plugin.decode(body.log(4156, 0x9588), errors), "WCDMA RACH Status\n" + contents);
-    EXPECT_EQ(plugin.decode(body.log(4156, 0x95A2), errors),
+    EXPECT_EQ(plugin.decode(body.log(kEmptyHeader, 0x9588), errors), "WCDMA RACH Status\n" + contents);
+    EXPECT_EQ(plugin.decode(body.log(kEmptyHeader, 0x95A2), errors),
               "WCDMA RACH Status V2\n" + contents + "    Message Power: (10) 10 dBm\n    MaxRetransmission: 4\n");
     EXPECT_FALSE(errors.isErrorOrWarning());
 }

@@ -6,6 +6,7 @@
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(WcdmaHspa, Layouts) {
 TEST(WcdmaHspa, HsScchCutShortCountsTheReportThatFailed) {
     Plugin plugin;
     ErrorInfo errors;
-    std::string text = plugin.decode(RecordBuilder().hex("03 05 0B 4C 8E 58").log(4156, 0x9580), errors);
+    std::string text = plugin.decode(RecordBuilder().hex("03 05 0B 4C 8E 58").log(kEmptyHeader, 0x9580), errors);
     EXPECT_NE(text.find("    [1]\n      SubFrame\n"), std::string::npos);
     EXPECT_EQ(text.find("    [2]\n"), std::string::npos);
     EXPECT_NE(text.find("HS SCCH sub frame status: (3) Reserved\n"), std::string::npos);
@@ -77,7 +78,7 @@ TEST(WcdmaHspa, HsScchCutShortCountsTheReportThatFailed) {
 TEST(WcdmaHspa, TrchBlerCountStopsTheList) {
     RecordBuilder record = RecordBuilder().bits(5, 31).bits(3, 0).u8(1).u16(0);
     for (int i = 0; i < 32; ++i) record.u32(i);
-    std::string text = Plugin().decode(record.log(4156, 0x9587));
+    std::string text = Plugin().decode(record.log(kEmptyHeader, 0x9587));
     EXPECT_NE(text.find("    [30]\n"), std::string::npos);
     EXPECT_EQ(text.find("    [31]\n"), std::string::npos);
 }

@@ -11,6 +11,7 @@ using namespace Morvik::Zibrel::Runtime;
 using TestKit::RecordBuilder;
 using TestKit::ieCalls;
 using TestKit::ieText;
+using TestKit::kEmptyHeader;
 
 using WcdmaTest::occurrences;
 
@@ -196,7 +197,7 @@ TEST(WcdmaIes, ScanPilotList) {
 
 TEST(WcdmaIes, ScanPilotStorageFollowsTheRecordNotTheDeclaredCount) {
     ErrorInfo errors;
-    Log log = RecordBuilder().le16(100).u16(65535).u32(1).u32(2).log(4156, 0);
+    Log log = RecordBuilder().le16(100).u16(65535).u32(1).u32(2).log(kEmptyHeader, 0);
     DecodeData d(log, errors);
     IeScanPilotList list;
     list.decode(d);

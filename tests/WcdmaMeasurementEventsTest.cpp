@@ -6,6 +6,7 @@
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
+using TestKit::kEmptyHeader;
 using WcdmaTest::occurrences;
 
 namespace {
@@ -64,7 +65,7 @@ TEST(WcdmaMeasurementEvents, FirstFormatSkipsEveryDeclaredUePositioningEntry) {
     // The largest 16-bit count stays below the first format's capacity; jumping
     // needs no bits, so a record ending after the type still gives every item.
     ErrorInfo errors;
-    std::string text = Plugin().decode(RecordBuilder().hex("FF FF 00 01 00 03").log(4156, 0x9596), errors);
+    std::string text = Plugin().decode(RecordBuilder().hex("FF FF 00 01 00 03").log(kEmptyHeader, 0x9596), errors);
     EXPECT_EQ(occurrences(text, "]\n"), 65535u);
     EXPECT_NE(text.find("    [65534]\n"), std::string::npos);
     EXPECT_FALSE(errors.isErrorOrWarning());
@@ -124,7 +125,7 @@ TEST(WcdmaMeasurementEvents, SecondFormatRangeChecks) {
     Plugin plugin;
     for (unsigned id : {0u, 17u}) {
         ErrorInfo errors;
-        plugin.decode(RecordBuilder().u8(id).hex("00 00 00").log(4156, 0x95A4), errors);
+        plugin.decode(RecordBuilder().u8(id).hex("00 00 00").log(kEmptyHeader, 0x95A4), errors);
         EXPECT_EQ(TestKit::warnings(errors),
                   std::vector<std::string>{"Range fault in field measId, value = " + std::to_string(id) +
                                            ", range = [1, 16], bitpos [0, 8]"});
@@ -132,13 +133,13 @@ TEST(WcdmaMeasurementEvents, SecondFormatRangeChecks) {
     RecordBuilder forty = RecordBuilder().hex("01 00 00 28");
     for (int i = 0; i < 40; ++i) forty.u32(i);
     ErrorInfo errors;
-    std::string text = plugin.decode(forty.log(4156, 0x95A4), errors);
+    std::string text = plugin.decode(forty.log(kEmptyHeader, 0x95A4), errors);
     EXPECT_NE(text.find("  Measurement Event Count: 40\n"), std::string::npos);
     EXPECT_EQ(occurrences(text, "eventInfo\n"), 32u);
     EXPECT_EQ(TestKit::warnings(errors),
               std::vector<std::string>{"Range fault in field eventCount, value = 40, range = [0, 32], bitpos [24, 32]"});
     ErrorInfo skipped;
-    EXPECT_EQ(occurrences(plugin.decode(RecordBuilder().hex("01 06 00 28").log(4156, 0x95A4), skipped), "]\n"), 32u);
+    EXPECT_EQ(occurrences(plugin.decode(RecordBuilder().hex("01 06 00 28").log(kEmptyHeader, 0x95A4), skipped), "]\n"), 32u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
+using TestKit::kEmptyHeader;
 
 using WcdmaTest::occurrences;
 
@@ -89,32 +90,32 @@ RecordBuilder gsmMeasurements(unsigned declared, unsigned present) {
 TEST(WcdmaMeasurements, GsmCellCountRangeAndCapacity) {
     Plugin plugin;
     ErrorInfo errors;
-    std::string text = plugin.decode(gsmMeasurements(70, 70).log(4156, 0x9583), errors);
+    std::string text = plugin.decode(gsmMeasurements(70, 70).log(kEmptyHeader, 0x9583), errors);
     EXPECT_NE(text.find("  Cell count: 70\n"), std::string::npos);
     EXPECT_EQ(occurrences(text, "GSM Measurement\n"), 64u);
     EXPECT_EQ(TestKit::warnings(errors),
               std::vector<std::string>{"Range fault in field Cell_count, value = 70, range = [0, 64], bitpos [16, 32]"});
 
     ErrorInfo clean;
-    EXPECT_EQ(occurrences(plugin.decode(gsmMeasurements(64, 64).log(4156, 0x9583), clean), "GSM Measurement\n"), 64u);
+    EXPECT_EQ(occurrences(plugin.decode(gsmMeasurements(64, 64).log(kEmptyHeader, 0x9583), clean), "GSM Measurement\n"), 64u);
     EXPECT_FALSE(clean.isErrorOrWarning());
 }
 
 TEST(WcdmaMeasurements, FrequencyCountStopsTheFrequencies) {
     RecordBuilder record = RecordBuilder().bits(4, 15).bits(12, 0);
     for (int i = 0; i < 16; ++i) record.u16(10562).u16(0).u8(1).u8(0);  // no cells each
-    std::string text = Plugin().decode(record.log(4156, 0x9582));
+    std::string text = Plugin().decode(record.log(kEmptyHeader, 0x9582));
     EXPECT_EQ(occurrences(text, "      Frequency\n"), 15u);
 }
 
 TEST(WcdmaMeasurements, DeclaredCountsBeyondTheRecordStopAtItsEnd) {
     Plugin plugin;
     ErrorInfo errors;
-    std::string scan = plugin.decode(RecordBuilder().hex("FF FF 00 00 00").log(4156, 0x959F), errors);
+    std::string scan = plugin.decode(RecordBuilder().hex("FF FF 00 00 00").log(kEmptyHeader, 0x959F), errors);
     EXPECT_EQ(occurrences(scan, "      SubFrame\n"), 1u);
     EXPECT_FALSE(TestKit::errors(errors).empty());
     ErrorInfo listErrors;
-    std::string list = plugin.decode(RecordBuilder().hex("00 02 FF FF 00 01 00 02").log(4156, 0x9598), listErrors);
+    std::string list = plugin.decode(RecordBuilder().hex("00 02 FF FF 00 01 00 02").log(kEmptyHeader, 0x9598), listErrors);
     EXPECT_EQ(occurrences(list, "cellInfo\n"), 2u);  // the cell cut short is counted
     EXPECT_FALSE(TestKit::errors(listErrors).empty());
 }

@@ -10,6 +10,7 @@ using namespace Morvik::Zibrel::Runtime;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
+using TestKit::kEmptyHeader;
 
 namespace {
 
@@ -26,7 +27,7 @@ RecordBuilder rlcMessageHead(unsigned lengthBits) {
 TEST(WcdmaRlcMessage, OctetsInsideTheBitLimitWithTheirHexText) {
     Plugin plugin;
     ErrorInfo errors;
-    EXPECT_EQ(plugin.decode(rlcMessageHead(40).hex("01 02 03 04 05 06").log(4156, 0x4200), errors),
+    EXPECT_EQ(plugin.decode(rlcMessageHead(40).hex("01 02 03 04 05 06").log(kEmptyHeader, 0x4200), errors),
               "WCDMA RLC Message\n"
               "  mode: (0) Acknowledged mode\n"
               "  direction: (2) Downlink\n"
@@ -50,7 +51,7 @@ TEST(WcdmaRlcMessage, HexTextKeepsWholePiecesBelow255Characters) {
     Plugin plugin;
     RecordingSink sink;
     ErrorInfo errors;
-    plugin.record(record.log(4156, 0x4200), sink, errors);
+    plugin.record(record.log(kEmptyHeader, 0x4200), sink, errors);
     EXPECT_EQ(expected.size(), 252u);
     EXPECT_EQ(callCount(sink, "beginArray(PDU data," + expected + ")"), 1u);
     EXPECT_EQ(callCount(sink, "beginArrayItem("), 100u);
@@ -61,7 +62,7 @@ TEST(WcdmaRlcMessage, ShortAndExtendedLengthInOctets) {
     Plugin plugin;
     ErrorInfo errors;
     RecordBuilder head = RecordBuilder().u8(1).u8(2).u8(3).u8(7);
-    EXPECT_EQ(plugin.decode(RecordBuilder(head).u32(3).hex("AA BB CC DD EE").log(4156, 0x9594), errors),
+    EXPECT_EQ(plugin.decode(RecordBuilder(head).u32(3).hex("AA BB CC DD EE").log(kEmptyHeader, 0x9594), errors),
               "WCDMA RLC Message Short\n"
               "  Mode: (1) Unacknowledged mode\n"
               "  Direction: (2) Reserved\n"
@@ -90,7 +91,7 @@ TEST(WcdmaRlcMessage, ShortAndExtendedLengthInOctets) {
         for (unsigned i = 0; i < c.octetsPresent; ++i) record.u8(i);
         RecordingSink sink;
         ErrorInfo caseErrors;
-        plugin.record(record.log(4156, 0x9595), sink, caseErrors);
+        plugin.record(record.log(kEmptyHeader, 0x9595), sink, caseErrors);
         EXPECT_EQ(sink.calls[1], "beginMessage(WCDMA RLC Message Extended)");
         EXPECT_EQ(callCount(sink, "addUInt(8,") - 2, c.items) << c.length;
         EXPECT_FALSE(caseErrors.isErrorOrWarning()) << c.length;
@@ -123,7 +124,7 @@ TEST(WcdmaRlcControl, ThroughputListInsideTheLengthInBits) {
     ErrorInfo errors;
     RecordBuilder srb = RecordBuilder(head).le32(80);
     srb.octets(list.payload());
-    EXPECT_EQ(plugin.decode(srb.log(4156, 0x959D), errors),
+    EXPECT_EQ(plugin.decode(srb.log(kEmptyHeader, 0x959D), errors),
               "Wcdma Rlc Srb Control Message\n"
               "  Mode: (0) Acknowledged mode\n"
               "  Direction: (0) Uplink\n"
@@ -142,7 +143,7 @@ TEST(WcdmaRlcControl, ThroughputListInsideTheLengthInBits) {
 
     RecordBuilder urb = RecordBuilder(head).le32(32);
     urb.octets(list.payload());
-    EXPECT_EQ(plugin.decode(urb.log(4156, 0x959E), errors),
+    EXPECT_EQ(plugin.decode(urb.log(kEmptyHeader, 0x959E), errors),
               "Wcdma Rlc Urb Control Message\n"
               "  Mode: (0) Acknowledged mode\n"
               "  Direction: (0) Uplink\n"
@@ -180,7 +181,7 @@ TEST(WcdmaRlcThroughput, TimeStampWhenTheTraceDataLengthIsNoMultipleOfSix) {
 TEST(WcdmaRlcThroughput, V3AndUrbThroughputAndLinkError) {
     Plugin plugin;
     ErrorInfo errors;
-    EXPECT_EQ(plugin.decode(RecordBuilder().u32(5).u8(1).u8(0).u32(9).log(4156, 0x959A), errors),
+    EXPECT_EQ(plugin.decode(RecordBuilder().u32(5).u8(1).u8(0).u32(9).log(kEmptyHeader, 0x959A), errors),
               "WCDMA RLC Throughput V3\n"
               "  RLC_Message\n"
               "    Timestamp: 5\n"
@@ -190,10 +191,10 @@ TEST(WcdmaRlcThroughput, V3AndUrbThroughputAndLinkError) {
               "          Radio bearer ID: 1\n"
               "          Direction: (0) Uplink\n"
               "          RLC Throughput: 9\n");
-    EXPECT_EQ(plugin.decode(RecordBuilder().u8(9).log(4156, 0x9592), errors),
+    EXPECT_EQ(plugin.decode(RecordBuilder().u8(9).log(kEmptyHeader, 0x9592), errors),
               "WCDMA RLC Link Error\n  Radio Bearer ID: 9\n");
     EXPECT_EQ(plugin.decode(RecordBuilder().u8(12).u8(30).u8(59).u8(1).u8(4).u24(0xFFFFFF).u32(10).u32(20).log(
-                  4156, 0x95A0), errors),
+                  kEmptyHeader, 0x95A0), errors),
               "Wcdma RLC URB Throughput\n"
               "  Time Hour: 12\n"
               "  Time Minute: 30\n"
@@ -212,7 +213,7 @@ TEST(WcdmaRlcThroughput, UrbBearerCountAboveTheCapacity) {
     for (int i = 0; i < 30; ++i) record.u8(i).zeros(24).u32(0).u32(0);
     Plugin plugin;
     ErrorInfo errors;
-    std::string text = plugin.decode(record.log(4156, 0x95A0), errors);
+    std::string text = plugin.decode(record.log(kEmptyHeader, 0x95A0), errors);
     EXPECT_NE(text.find("Radio Bearer Count: 30\n"), std::string::npos);
     EXPECT_NE(text.find("    [26]\n"), std::string::npos);
     EXPECT_EQ(text.find("    [27]\n"), std::string::npos);

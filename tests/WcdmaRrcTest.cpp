@@ -12,11 +12,12 @@ using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::TestHeader;
 using TestKit::textOf;
+using TestKit::kEmptyHeader;
 using WcdmaTest::channelTypeHeader;
 
 namespace {
 
-const Log kOneOctet = RecordBuilder().u8(42).log(4156, 0x4201);
+const Log kOneOctet = RecordBuilder().u8(42).log(kEmptyHeader, 0x4201);
 
 // A record of header kind 4472 (V3 WCDMA RRC header, which gives the channel
 // type) with the body octets given.
@@ -91,7 +92,7 @@ TEST(WcdmaRrcMessages, StateAndTimerThroughThePlugin) {
     };
     for (const Case& c : cases) {
         ErrorInfo errors;
-        EXPECT_EQ(plugin.decode(c.body.log(4156, c.id), errors), c.text) << std::hex << c.id;
+        EXPECT_EQ(plugin.decode(c.body.log(kEmptyHeader, c.id), errors), c.text) << std::hex << c.id;
         EXPECT_FALSE(errors.isErrorOrWarning()) << std::hex << c.id;
     }
 }
@@ -100,7 +101,7 @@ TEST(WcdmaRrcMessages, RadioLinkFailureIsAnEmptyGroupReadingNothing) {
     Plugin plugin;
     TestKit::RecordingSink sink;
     ErrorInfo errors;
-    EXPECT_TRUE(plugin.record(RecordBuilder().log(4156, 0x4203), sink, errors));
+    EXPECT_TRUE(plugin.record(RecordBuilder().log(kEmptyHeader, 0x4203), sink, errors));
     EXPECT_EQ(sink.calls, (std::vector<std::string>{"prepare()", "beginMessage(WCDMA Radio Link Failure)",
                                                    "beginGroup(Timer T313 has expired,)", "endGroup()",
                                                    "endMessage()"}));
@@ -136,14 +137,14 @@ TEST(WcdmaAdditionalInfo, TagNamesTheContainerOfACleanDecode) {
 TEST(WcdmaAdditionalInfo, EarlierFaultsInTheCollector) {
     TestHeader header = channelTypeHeader(40);
     LogDecoderState state;
-    Log log = RecordBuilder().u8(42).log(4156, 0x4201);
+    Log log = RecordBuilder().u8(42).log(kEmptyHeader, 0x4201);
     ErrorInfo warned;
     warned.addWarning("earlier");
     EXPECT_EQ(nokiaAdditionalInfo(log, &header, state, warned), "");
     EXPECT_EQ(header.decodes, 1);
     ErrorInfo failed;
     failed.addError("earlier");
-    EXPECT_EQ(nokiaAdditionalInfo(RecordBuilder().log(4156, 0x9500), &header, state, failed), "Error in Message");
+    EXPECT_EQ(nokiaAdditionalInfo(RecordBuilder().log(kEmptyHeader, 0x9500), &header, state, failed), "Error in Message");
     EXPECT_EQ(header.decodes, 1);  // other ids decode nothing
 }
 
@@ -167,7 +168,7 @@ TEST(WcdmaAdditionalInfo, ThroughTheEntryPointWithTheLayer3Fallback) {
         ErrorInfo errors;
         if (c.earlierError) errors.addError("earlier");
         if (c.earlierWarning) errors.addWarning("earlier");
-        EXPECT_EQ(plugin.additionalInfo(RecordBuilder().u8(1).log(4156, c.id), errors), c.tag) << std::hex << c.id;
+        EXPECT_EQ(plugin.additionalInfo(RecordBuilder().u8(1).log(kEmptyHeader, c.id), errors), c.tag) << std::hex << c.id;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "tools/RecordFile.h"
 
-#include <cctype>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
 
 namespace Morvik {
 namespace Host {
@@ -10,53 +10,118 @@ using Zibrel::Runtime::Direction;
 
 namespace {
 
-bool parseNumber(const std::string& text, unsigned& value) {
+// What each octet of a line is: a hex digit's value, a blank (those of the
+// "C" locale's isspace) or anything else.
+constexpr signed char blank = -1;
+constexpr signed char other = -2;
+
+struct CharTable {
+    signed char kind[256];
+    constexpr CharTable() : kind() {
+        for (int c = 0; c < 256; ++c) kind[c] = other;
+        for (int c = '0'; c <= '9'; ++c) kind[c] = static_cast<signed char>(c - '0');
+        for (int c = 'a'; c <= 'f'; ++c) kind[c] = static_cast<signed char>(c - 'a' + 10);
+        for (int c = 'A'; c <= 'F'; ++c) kind[c] = static_cast<signed char>(c - 'A' + 10);
+        for (char c : {' ', '\t', '\n', '\v', '\f', '\r'}) kind[static_cast<unsigned char>(c)] = blank;
+    }
+};
+constexpr CharTable chars;
+
+int kindOf(char c) { return chars.kind[static_cast<unsigned char>(c)]; }
+bool isBlank(char c) { return kindOf(c) == blank; }
+
+// The next blank-separated word at or after `pos`; empty at the end.
+std::string_view nextWord(std::string_view line, std::size_t& pos) {
+    while (pos < line.size() && isBlank(line[pos])) ++pos;
+    std::size_t start = pos;
+    while (pos < line.size() && !isBlank(line[pos])) ++pos;
+    return line.substr(start, pos - start);
+}
+
+bool parseNumber(std::string_view text, unsigned& value) {
     if (text.empty()) return false;
     std::size_t start = 0;
-    int base = 10;
+    unsigned base = 10;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         start = 2;
         base = 16;
     }
     unsigned long long v = 0;
     for (std::size_t i = start; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int digit;
-        if (std::isdigit(c)) digit = c - '0';
-        else if (base == 16 && std::isxdigit(c)) digit = std::tolower(c) - 'a' + 10;
-        else return false;
-        v = v * base + digit;
+        int digit = kindOf(text[i]);
+        if (digit < 0 || static_cast<unsigned>(digit) >= base) return false;
+        v = v * base + static_cast<unsigned>(digit);
         if (v > 0xFFFFFFFFull) return false;
     }
     value = static_cast<unsigned>(v);
     return true;
 }
 
-int hexValue(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (std::isdigit(u)) return u - '0';
-    if (std::isxdigit(u)) return std::tolower(u) - 'a' + 10;
-    return -1;
+// Reads the payload's octets, two hex digits each, blanks allowed between
+// octets; false with `error` set on the first fault.
+bool parsePayload(std::string_view text, std::vector<std::uint8_t>& payload, std::string& error) {
+    payload.resize(text.size() / 2);  // room for as many octets as there can be
+    std::uint8_t* out = payload.data();
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p != end) {
+        int high = kindOf(*p);
+        int low = p + 1 == end ? blank : kindOf(p[1]);
+        if (high >= 0 && low >= 0) {
+            *out++ = static_cast<std::uint8_t>(high << 4 | low);
+            p += 2;
+            continue;
+        }
+        if (high == blank) {
+            ++p;
+            continue;
+        }
+        std::size_t octets = static_cast<std::size_t>(out - payload.data());
+        if (high == other || low == other) {
+            error = std::string("bad payload character '") + (high == other ? p[0] : p[1]) + "'";
+        } else {
+            std::size_t pos = static_cast<std::size_t>(p + 1 - text.data());
+            if (nextWord(text, pos).empty()) error = "odd number of hex digits in the payload";
+            else error = "a blank splits octet " + std::to_string(octets + 1) + " of the payload";
+        }
+        payload.clear();
+        return false;
+    }
+    payload.resize(static_cast<std::size_t>(out - payload.data()));
+    return true;
 }
 
 }  // namespace
 
-ParseResult parseRecordLine(const std::string& rawLine, RecordLine& record, std::string& error) {
-    std::string line = rawLine.substr(0, rawLine.find('#'));
-    std::istringstream in(line);
-    std::string fields[4];
+ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::string& error) {
+    line = line.substr(0, line.find('#'));
+    std::size_t pos = 0;
+    std::string_view fields[4];
     int n = 0;
-    while (n < 4 && in >> fields[n]) ++n;
+    while (n < 4 && !(fields[n] = nextWord(line, pos)).empty()) ++n;
     if (n == 0) return ParseResult::Blank;
     if (n < 4) {
         error = "expected record type, header kind, message id and direction";
         return ParseResult::Error;
     }
-    const char* names[3] = {"record type", "header kind", "message id"};
-    unsigned* targets[3] = {&record.recordType, &record.headerKind, &record.messageId};
+    struct Number {
+        const char* name;
+        unsigned* target;
+        unsigned bits;
+    };
+    const Number numbers[3] = {{"record type", &record.recordType, 32},
+                               {"header kind", &record.headerKind, idBits},
+                               {"message id", &record.messageId, idBits}};
     for (int i = 0; i < 3; ++i) {
-        if (!parseNumber(fields[i], *targets[i])) {
-            error = std::string("bad ") + names[i] + " '" + fields[i] + "'";
+        const Number& number = numbers[i];
+        std::string_view field = fields[i];
+        if (!parseNumber(field, *number.target)) {
+            error = std::string("bad ") + number.name + " '" + std::string(field) + "'";
+            return ParseResult::Error;
+        }
+        if (number.bits < 32 && (*number.target >> number.bits) != 0) {
+            error = std::string(number.name) + " '" + std::string(field) + "' is wider than " +
+                    std::to_string(number.bits) + " bits";
             return ParseResult::Error;
         }
     }
@@ -64,27 +129,10 @@ ParseResult parseRecordLine(const std::string& rawLine, RecordLine& record, std:
     else if (fields[3] == "dl") record.direction = Direction::Downlink;
     else if (fields[3] == "-") record.direction = Direction::Unknown;
     else {
-        error = "unknown direction '" + fields[3] + "' (ul, dl or -)";
+        error = "unknown direction '" + std::string(fields[3]) + "' (ul, dl or -)";
         return ParseResult::Error;
     }
-    std::string hex;
-    char c;
-    while (in.get(c)) {
-        if (std::isspace(static_cast<unsigned char>(c))) continue;
-        if (hexValue(c) < 0) {
-            error = std::string("bad payload character '") + c + "'";
-            return ParseResult::Error;
-        }
-        hex += c;
-    }
-    if (hex.size() % 2 != 0) {
-        error = "odd number of hex digits in the payload";
-        return ParseResult::Error;
-    }
-    record.payload.clear();
-    for (std::size_t i = 0; i < hex.size(); i += 2)
-        record.payload.push_back(static_cast<std::uint8_t>(hexValue(hex[i]) * 16 + hexValue(hex[i + 1])));
-    return ParseResult::Record;
+    return parsePayload(line.substr(pos), record.payload, error) ? ParseResult::Record : ParseResult::Error;
 }
 
 const char* directionName(Direction direction) {
@@ -92,6 +140,60 @@ const char* directionName(Direction direction) {
     case Direction::Uplink: return "ul";
     case Direction::Downlink: return "dl";
     default: return "-";
+    }
+}
+
+LineReader::LineReader(std::FILE* in, bool lineAtATime, std::size_t blockSize)
+    : in_(in), lineAtATime_(lineAtATime), blockSize_(blockSize < 16 ? 16 : blockSize), buffer_(blockSize_) {}
+
+bool LineReader::next(std::string_view& line) {
+    for (;;) {
+        const char* start = buffer_.data() + begin_;
+        if (const void* end = std::memchr(start, '\n', end_ - begin_)) {
+            std::size_t length = static_cast<std::size_t>(static_cast<const char*>(end) - start);
+            line = std::string_view(start, length);
+            begin_ += length + 1;
+            return true;
+        }
+        if (atEof_) {
+            if (error_ != 0 || begin_ == end_) return false;
+            line = std::string_view(start, end_ - begin_);
+            begin_ = end_;
+            return true;
+        }
+        fill();
+    }
+}
+
+// Reads the next block (or line) behind what is left of the buffer, growing
+// the buffer when a line fills most of it.
+void LineReader::fill() {
+    std::size_t left = end_ - begin_;
+    std::memmove(buffer_.data(), buffer_.data() + begin_, left);
+    begin_ = 0;
+    end_ = left;
+    if (buffer_.size() - end_ < blockSize_ / 2) buffer_.resize(buffer_.size() * 2);
+    std::size_t room = buffer_.size() - end_;
+    errno = 0;
+    std::size_t got = 0;
+    bool ended = false;
+    if (lineAtATime_) {
+        int c = 0;
+        while (got < room && c != '\n' && (c = std::getc(in_)) != EOF) buffer_[end_ + got++] = static_cast<char>(c);
+        ended = c == EOF;
+    } else {
+        got = std::fread(buffer_.data() + end_, 1, room, in_);
+        ended = got < room;
+    }
+    end_ += got;
+    if (ended) {
+        atEof_ = true;
+        if (std::ferror(in_)) error_ = errno != 0 ? errno : EIO;
+    }
+    if (atStart_) {
+        atStart_ = false;
+        static const char bom[] = "\xEF\xBB\xBF";
+        if (end_ >= 3 && std::memcmp(buffer_.data(), bom, 3) == 0) begin_ = 3;
     }
 }
 

@@ -1,12 +1,16 @@
-// Parsing of the host's record files: one record per line,
+// Reading of the host's record files: one record per line,
 //   record-type header-kind message-id direction payload
-// numbers decimal or 0x-prefixed, direction ul, dl or -, the payload as hex
-// octets (blanks between octets allowed) to the end of the line. '#' starts a
-// comment; blank lines are skipped.
+// numbers decimal or 0x-prefixed (header kind and message id at most 16 bits),
+// direction ul, dl or -, the payload as hex octets to the end of the line,
+// blanks allowed between octets but not inside one. '#' starts a comment;
+// blank lines are skipped. A UTF-8 byte-order mark at the start of a file is
+// skipped.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Runtime.h"
@@ -22,12 +26,44 @@ struct RecordLine {
     std::vector<std::uint8_t> payload;
 };
 
+// The width of a record's header kind and of its message id.
+constexpr unsigned idBits = 16;
+
 enum class ParseResult { Record, Blank, Error };
 
-// Parses one line. On Error, `error` says what is wrong.
-ParseResult parseRecordLine(const std::string& line, RecordLine& record, std::string& error);
+// Parses one line (without its line end). On Error, `error` says what is
+// wrong. The record's payload vector is reused: its capacity is kept.
+ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::string& error);
 
 const char* directionName(Zibrel::Runtime::Direction direction);
+
+// Splits a stream into lines, reading it in large blocks, or, for someone
+// typing at a terminal, a line at a time (`lineAtATime`: each line is given
+// as soon as it is complete). A line may be as long as memory allows; the
+// last one needs no line end.
+class LineReader {
+public:
+    explicit LineReader(std::FILE* in, bool lineAtATime = false, std::size_t blockSize = 1 << 20);
+
+    // The next line without its '\n', valid until the next call; false at the
+    // end of the stream or on a read error (see readError).
+    bool next(std::string_view& line);
+    // The errno value of a failed read; 0 while reads went well.
+    int readError() const { return error_; }
+
+private:
+    void fill();
+
+    std::FILE* in_;
+    bool lineAtATime_;
+    std::size_t blockSize_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;  // first unread octet
+    std::size_t end_ = 0;    // end of the octets read
+    bool atStart_ = true;
+    bool atEof_ = false;
+    int error_ = 0;
+};
 
 }  // namespace Host
 }  // namespace Morvik

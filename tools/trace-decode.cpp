@@ -1,22 +1,27 @@
 // trace-decode: stands in for the suite. Loads the plug-in, lets its decoder
 // register, and routes each record of a file through the registered record
 // types to the decoder, printing the text, warnings, errors and additional
-// information.
-//
-//   trace-decode [--plugin PATH] [--catalogue] [FILE...]
-//
-// Without FILE, records are read from standard input.
+// information. `trace-decode --help` tells how to use it.
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Framework.h"
 #include "platform/PluginLoader.h"
 #include "tools/RecordFile.h"
+
+// Where an installation puts the plug-in, relative to the host's folder, when
+// libraries and programs go to different folders.
+#ifndef MORVIK_HOST_PLUGIN_RELDIR
+#define MORVIK_HOST_PLUGIN_RELDIR "../lib"
+#endif
 
 using namespace Morvik;
 using Zibrel::Runtime::ErrorInfo;
@@ -27,110 +32,330 @@ namespace {
 
 using ExportFn = bool (*)(Decoder::FrameWork::Decoder**);
 
+// Exit statuses.
+constexpr int statusOk = 0;
+constexpr int statusFailed = 1;  // a malformed line, an unreadable file or a failed write
+constexpr int statusUsage = 2;   // a usage error, or the plug-in did not load
+
+const char usageLine[] = "usage: trace-decode [--plugin PATH] [--catalogue] [--] [FILE...]\n";
+
+const char helpText[] =
+    "\n"
+    "Decodes trace records with the plug-in, as the suite does, and prints each\n"
+    "record's text, its warnings and errors, and its additional information.\n"
+    "Records come from the FILEs in turn; without FILE, or for FILE -, from\n"
+    "standard input. One record per line:\n"
+    "\n"
+    "  record-type header-kind message-id direction payload\n"
+    "  4087 4280 0x9540 dl 1A 2B 3C\n"
+    "\n"
+    "Numbers are decimal or 0x-prefixed; header kind and message id are at most\n"
+    "16 bits; direction is ul, dl or -; the payload is hex octets to the end of\n"
+    "the line, blanks allowed between octets. '#' starts a comment; blank lines\n"
+    "are skipped.\n"
+    "\n"
+    "Options:\n"
+    "  --plugin PATH, --plugin=PATH\n"
+    "                 load the plug-in from PATH instead of from beside this\n"
+    "                 program (or from its installed library folder)\n"
+    "  --catalogue    list the catalogue (id, name, category, subcategory)\n"
+    "  --help, -h     print this help\n"
+    "  --             end of the options: what follows are files\n"
+    "\n"
+    "Exit status: 0 when all went well; 1 when a line was malformed, a file could\n"
+    "not be read or the output could not be written; 2 on a usage error or when\n"
+    "the plug-in could not be loaded.\n";
+
+// Standard output through one large buffer. After a failed write it writes
+// nothing more and remembers why.
+class Output {
+public:
+    Output() : buffer_(new char[capacity]) {}
+
+    Output& operator<<(std::string_view text) {
+        if (text.size() > capacity - used_) {
+            flush();
+            if (text.size() >= capacity) {  // too large to be worth a copy
+                write(text.data(), text.size());
+                return *this;
+            }
+        }
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += text.size();
+        return *this;
+    }
+    Output& operator<<(char c) { return *this << std::string_view(&c, 1); }
+    Output& operator<<(unsigned value) {
+        char digits[16];
+        char* p = digits + sizeof digits;
+        do *--p = static_cast<char>('0' + value % 10);
+        while ((value /= 10) != 0);
+        return *this << std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p));
+    }
+    // 0x and at least four upper-case hex digits.
+    void hex(unsigned value) {
+        char digits[16];
+        char* p = digits + sizeof digits;
+        for (int n = 0; n < 4 || value != 0; ++n, value >>= 4) *--p = "0123456789ABCDEF"[value & 0xF];
+        *this << "0x" << std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p));
+    }
+
+    // Writes out what is buffered; false when a write failed, now or before.
+    bool flush() {
+        write(buffer_.get(), used_);
+        used_ = 0;
+        errno = 0;
+        if (!failed_ && std::fflush(stdout) != 0) fail();
+        return !failed_;
+    }
+
+    bool failed() const { return failed_; }
+
+    // Reports the failed write on standard error.
+    void reportFailure() const {
+        std::fprintf(stderr, "trace-decode: cannot write the output%s%s\n", why_.empty() ? "" : ": ",
+                     why_.c_str());
+    }
+
+private:
+    static constexpr std::size_t capacity = 1 << 20;
+
+    void write(const char* data, std::size_t size) {
+        errno = 0;
+        if (!failed_ && size != 0 && std::fwrite(data, 1, size, stdout) != size) fail();
+    }
+    void fail() {
+        failed_ = true;
+        if (errno != 0) why_ = std::strerror(errno);
+    }
+
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    bool failed_ = false;
+    std::string why_;
+};
+
 class CatalogueReceiver : public Decoder::Text::StaticMessageInfoReceiver {
 public:
+    explicit CatalogueReceiver(Output& out) : out_(out) {}
+
     bool setStaticMessageInfos(std::vector<StaticMessageInfo>& infos) override {
         for (const StaticMessageInfo& info : infos) {
-            char id[16];
-            std::snprintf(id, sizeof id, "0x%04X", info.getId());
-            std::cout << id << '\t' << info.getName() << '\t' << info.getCategory() << '\t'
-                      << info.getSubcategory() << '\n';
+            out_.hex(info.getId());
+            out_ << '\t' << info.getName() << '\t' << info.getCategory() << '\t' << info.getSubcategory() << '\n';
         }
         return true;
     }
-};
 
-std::string defaultPluginPath(const char* argv0) {
-    std::string self = argv0 ? argv0 : "";
-    std::size_t slash = self.find_last_of("/\\");
-    std::string dir = slash == std::string::npos ? "." : self.substr(0, slash);
-    return dir + "/" + Host::pluginFileName();
-}
+private:
+    Output& out_;
+};
 
 class RecordRouter {
 public:
-    explicit RecordRouter(Decoder::FrameWork::DecoderMap& map) : map_(map) {}
+    RecordRouter(Decoder::FrameWork::DecoderMap& map, Output& out, bool namesFiles)
+        : map_(map), out_(out), namesFiles_(namesFiles) {}
 
-    // Decodes every record of the stream; false when any line was malformed.
-    bool run(std::istream& in, const std::string& source) {
+    // Decodes every record of the stream; false when any line was malformed
+    // or the stream could not be read to its end. Records typed at a terminal
+    // are answered at once.
+    bool run(std::FILE* in, const std::string& source) {
         bool ok = true;
-        std::string line;
+        bool typed = Host::isTerminal(in);
+        Host::LineReader reader(in, typed);
+        std::string_view line;
+        std::string error;
         unsigned lineNo = 0;
-        while (std::getline(in, line)) {
+        while (!out_.failed() && reader.next(line)) {
             ++lineNo;
-            Host::RecordLine record;
-            std::string error;
-            Host::ParseResult result = Host::parseRecordLine(line, record, error);
+            Host::ParseResult result = Host::parseRecordLine(line, record_, error);
             if (result == Host::ParseResult::Blank) continue;
-            if (result == Host::ParseResult::Record && map_.find(static_cast<int>(record.recordType)) == map_.end()) {
-                result = Host::ParseResult::Error;
-                error = "no decoder registered for record type " + std::to_string(record.recordType);
+            auto decoder = map_.end();
+            if (result == Host::ParseResult::Record) {
+                decoder = map_.find(static_cast<int>(record_.recordType));
+                if (decoder == map_.end()) {
+                    result = Host::ParseResult::Error;
+                    error = "no decoder registered for record type " + std::to_string(record_.recordType);
+                }
             }
             if (result == Host::ParseResult::Error) {
-                std::cerr << source << ":" << lineNo << ": " << error << '\n';
+                out_.flush();  // keeps the message in its place among the records
+                std::fprintf(stderr, "%s:%u: %s\n", source.c_str(), lineNo, error.c_str());
                 ok = false;
                 continue;
             }
-            decode(record, lineNo);
+            decode(*decoder->second, source, lineNo);
+            if (typed) out_.flush();
+        }
+        if (reader.readError() != 0) {
+            out_.flush();
+            std::fprintf(stderr, "trace-decode: cannot read %s: %s\n", source.c_str(),
+                         std::strerror(reader.readError()));
+            ok = false;
         }
         return ok;
     }
 
 private:
-    void decode(const Host::RecordLine& record, unsigned lineNo) {
+    void decode(Decoder::FrameWork::Decoder& decoder, const std::string& source, unsigned lineNo) {
         ++records_;
-        char id[16];
-        std::snprintf(id, sizeof id, "0x%04X", record.messageId);
-        std::cout << "=== record " << records_ << " (line " << lineNo << "): type " << record.recordType
-                  << ", header kind " << record.headerKind << ", message id " << id << ", "
-                  << Host::directionName(record.direction) << '\n';
-        Log log(record.headerKind, record.messageId, record.direction, record.payload);
-        Decoder::FrameWork::Decoder* decoder = map_[static_cast<int>(record.recordType)];
+        out_ << "=== record " << records_ << " (";
+        if (namesFiles_) out_ << source << ", ";
+        out_ << "line " << lineNo << "): type " << record_.recordType << ", header kind " << record_.headerKind
+             << ", message id ";
+        out_.hex(record_.messageId);
+        out_ << ", " << Host::directionName(record_.direction) << '\n';
+        Log log(record_.headerKind, record_.messageId, record_.direction, record_.payload);
 
         ErrorInfo errors(false);
         Decoder::Text::DecodeItem text(Decoder::Text::DecodeItem::Request::Text, log, errors);
-        decoder->decodeItem(&text);
-        std::cout << (text.text.empty() ? std::string("not decoded\n") : text.text);
+        decoder.decodeItem(&text);
+        out_ << (text.text.empty() ? std::string_view("not decoded\n") : std::string_view(text.text));
         for (const ErrorInfo::Entry& e : errors.entries())
-            std::cout << (e.isError ? "error: " : "warning: ") << e.text << '\n';
+            out_ << (e.isError ? "error: " : "warning: ") << e.text << '\n';
 
         ErrorInfo infoErrors(false);
         Decoder::Text::DecodeItem info(Decoder::Text::DecodeItem::Request::AdditionalInfo, log, infoErrors);
-        decoder->decodeItem(&info);
-        if (!info.text.empty()) std::cout << "additional info: " << info.text << '\n';
+        decoder.decodeItem(&info);
+        if (!info.text.empty()) out_ << "additional info: " << info.text << '\n';
     }
 
     Decoder::FrameWork::DecoderMap& map_;
+    Output& out_;
+    bool namesFiles_;
+    Host::RecordLine record_;
     unsigned records_ = 0;
 };
+
+struct Options {
+    std::string pluginPath;  // empty: the default places
+    bool catalogue = false;
+    bool help = false;
+    std::vector<std::string> files;
+};
+
+// Reads the command line; false, with `error` set, on a usage error.
+bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+            options.files.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--plugin" || arg.compare(0, 9, "--plugin=") == 0) {
+            if (arg == "--plugin") {
+                if (i + 1 == argc) {
+                    error = "option --plugin needs a value";
+                    return false;
+                }
+                arg = std::string("--plugin=") + argv[++i];
+            }
+            options.pluginPath = arg.substr(9);
+            if (options.pluginPath.empty()) {
+                error = "option --plugin needs a value";
+                return false;
+            }
+        } else if (arg == "--catalogue") {
+            options.catalogue = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isFile(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+// The plug-in's path: the one given, else the first default place that holds
+// a file; empty, with `error` set, when there is none.
+std::string findPlugin(const Options& options, std::string& error) {
+    if (!options.pluginPath.empty()) return options.pluginPath;
+    std::vector<std::string> places = Host::defaultPluginPaths(MORVIK_HOST_PLUGIN_RELDIR);
+    for (const std::string& place : places)
+        if (isFile(place)) return place;
+    error = "cannot find the plug-in";
+    for (std::size_t i = 0; i < places.size(); ++i) error += (i == 0 ? " at " : " or ") + places[i];
+    error += "; give its path with --plugin PATH";
+    return {};
+}
+
+// Opens a records file for reading; null, with `error` set, when it cannot.
+std::FILE* openRecords(const std::string& file, std::string& error) {
+    struct stat st;
+    if (stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        error = std::strerror(EISDIR);
+        return nullptr;
+    }
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) error = std::strerror(errno);
+    return in;
+}
+
+// Decodes the files' records (standard input for "-" or no file).
+int decodeFiles(Decoder::FrameWork::DecoderMap& map, const std::vector<std::string>& files, Output& out) {
+    std::vector<std::string> inputs = files.empty() ? std::vector<std::string>{"-"} : files;
+    RecordRouter router(map, out, inputs.size() > 1);
+    bool ok = true;
+    for (const std::string& file : inputs) {
+        if (out.failed()) break;
+        if (file == "-") {
+            ok = router.run(stdin, "<stdin>") && ok;
+            continue;
+        }
+        std::string error;
+        std::FILE* in = openRecords(file, error);
+        if (!in) {
+            out.flush();
+            std::fprintf(stderr, "trace-decode: cannot open %s: %s\n", file.c_str(), error.c_str());
+            ok = false;
+            continue;
+        }
+        ok = router.run(in, file) && ok;
+        std::fclose(in);
+    }
+    return ok ? statusOk : statusFailed;
+}
+
+// Writes out what is left; a failed write turns the status into a failure.
+int finish(Output& out, int status) {
+    if (out.flush()) return status;
+    out.reportFailure();
+    return status == statusOk ? statusFailed : status;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Host::useBinaryOutputStreams();
-    std::string pluginPath = defaultPluginPath(argc > 0 ? argv[0] : nullptr);
-    bool catalogue = false;
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--plugin" && i + 1 < argc) pluginPath = argv[++i];
-        else if (arg == "--catalogue") catalogue = true;
-        else if (arg == "--help" || arg == "-h") {
-            std::cout << "usage: trace-decode [--plugin PATH] [--catalogue] [FILE...]\n";
-            return 0;
-        } else files.push_back(arg);
+    Host::useBinaryStreams();
+    Output out;
+    Options options;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "trace-decode: %s\n%s(trace-decode --help tells more)\n", error.c_str(), usageLine);
+        return statusUsage;
+    }
+    if (options.help) {
+        out << usageLine << helpText;
+        return finish(out, statusOk);
     }
 
+    std::string pluginPath = findPlugin(options, error);
     Host::PluginLibrary library;
-    std::string error;
-    if (!library.load(pluginPath, error)) {
-        std::cerr << "trace-decode: " << error << '\n';
-        return 2;
+    if (pluginPath.empty() || !library.load(pluginPath, error)) {
+        std::fprintf(stderr, "trace-decode: %s\n", error.c_str());
+        return statusUsage;
     }
     auto exported = reinterpret_cast<ExportFn>(library.symbol("MORVIK_Decoder"));
     if (!exported) {
-        std::cerr << "trace-decode: " << pluginPath << " does not export MORVIK_Decoder\n";
-        return 2;
+        std::fprintf(stderr, "trace-decode: %s does not export MORVIK_Decoder\n", pluginPath.c_str());
+        return statusUsage;
     }
     Decoder::FrameWork::Decoder* raw = nullptr;
     exported(&raw);
@@ -138,26 +363,10 @@ int main(int argc, char** argv) {
     Decoder::FrameWork::DecoderMap map;
     decoder->registerRecordTypes(map);
 
-    if (catalogue) {
-        CatalogueReceiver receiver;
+    if (options.catalogue) {
+        CatalogueReceiver receiver(out);
         static_cast<Decoder::Text::Decoder*>(decoder.get())->textInterface()->collectStaticMessageInfos(receiver);
-        return 0;
+        return finish(out, statusOk);
     }
-
-    RecordRouter host(map);
-    bool ok = true;
-    if (files.empty()) {
-        ok = host.run(std::cin, "<stdin>");
-    } else {
-        for (const std::string& file : files) {
-            std::ifstream in(file);
-            if (!in) {
-                std::cerr << "trace-decode: cannot open " << file << '\n';
-                ok = false;
-                continue;
-            }
-            ok = host.run(in, file) && ok;
-        }
-    }
-    return ok ? 0 : 1;
+    return finish(out, decodeFiles(map, options.files, out));
 }

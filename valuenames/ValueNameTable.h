@@ -2,7 +2,7 @@
 // valuenames/*.cpp.
 #pragma once
 
-#include "valuenames/ValueNames.h"
+#include "valuenames/UncalledValueNames.h"
 
 namespace Morvik {
 namespace Zibrel {

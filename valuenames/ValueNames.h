@@ -32,465 +32,106 @@ struct ValueNameTableList {
 };
 ValueNameTableList allValueNameTables();
 
-// One lookup function per table.
+// The tables the decoders call, by the name of their lookup function. Each
+// table `name` is defined once, by MORVIK_VALUE_NAMES in a data file, and
+// listed once, here; this list declares the lookup functions and makes the
+// list of every table (AllTables.cpp). The tables that nothing calls are
+// listed in UncalledValueNames.h.
+#define MORVIK_CALLED_VALUE_NAMES(X)                                \
+    /* Trace-header fields. */                                      \
+    X(hwModelText)                                                  \
+    X(gsmL2BlockTypeText)                                           \
+    /* Information-element fields and field-test-display values. */ \
+    X(frequencyTypeText)                                            \
+    X(wcdmaAmrDirectionText)                                        \
+    X(trchTypeText)                                                 \
+    X(openLoopTxDiversityStatusText)                                \
+    X(wcdmaRlcDirectionText)                                        \
+    X(hsDpcchAckStatusText)                                         \
+    X(cellSetText)                                                  \
+    X(rachStatusText)                                               \
+    X(gsmBandIndicatorText)                                         \
+    X(hsDschModulationText)                                         \
+    X(hsScchSubFrameStatusText)                                     \
+    X(bsicStatusText)                                               \
+    X(newDataIndicatorText)                                         \
+    X(timeslotInUseText)                                            \
+    X(gsmBandText)                                                  \
+    X(gprsCodingSchemeAText)                                        \
+    X(gprsCodingSchemeBText)                                        \
+    X(bcdDigitText)                                                 \
+    X(ftdFailureReasonText)                                         \
+    /* Message fields. */                                           \
+    X(ccStateText)                                                  \
+    X(ccTimerText)                                                  \
+    X(smsStateText)                                                 \
+    X(smsTimerText)                                                 \
+    X(smStateText)                                                  \
+    X(gmmStateText)                                                 \
+    X(gmmTimerText)                                                 \
+    X(uFrameFunctionText)                                           \
+    X(contextStatusText)                                            \
+    X(reliabilityClassText)                                         \
+    X(v42StatusText)                                                \
+    X(headerCompressionStatusText)                                  \
+    X(msRegistrationStatusText)                                     \
+    X(ntmRegistrationStatusText)                                    \
+    X(gsmBandInfoText)                                              \
+    X(wlanQualityText)                                              \
+    X(gsmRrTimerText)                                               \
+    X(gsmChannelTypeText)                                           \
+    X(gsmChannelTypeV2Text)                                         \
+    X(channelModeText)                                              \
+    X(channelConfigReportChannelTypeText)                           \
+    X(servingChannelTypeText)                                       \
+    X(servingBandText)                                              \
+    X(dtxStatusText)                                                \
+    X(ctrlBlockTypeText)                                            \
+    X(nmoText)                                                      \
+    X(dtmSupportText)                                               \
+    X(accessBurstTypeText)                                          \
+    X(controlAckTypeText)                                           \
+    X(egprsSupportText)                                             \
+    X(pfcSupportText)                                               \
+    X(eprachSupportText)                                            \
+    X(extendedUlTbfSupportText)                                     \
+    X(ccnSupportText)                                               \
+    X(tbfDirectionText)                                             \
+    X(tbfActionText)                                                \
+    X(macModeText)                                                  \
+    X(usfGranularityText)                                           \
+    X(gprsRlcModeText)                                              \
+    X(gsmMacTimerText)                                              \
+    X(gsmRlcTimerText)                                              \
+    X(gsmRlcDirectionText)                                          \
+    X(gsmRlcCodingSchemeText)                                       \
+    X(rlcWindowStalledText)                                         \
+    X(ctrlAckText)                                                  \
+    X(tbfEventText)                                                 \
+    X(gprsDirectionText)                                            \
+    X(timeslotAllocationText)                                       \
+    X(amrModeText)                                                  \
+    X(icmiText)                                                     \
+    X(newBitrateText)                                               \
+    X(macAmrRateText)                                               \
+    X(rrcStateText)                                                 \
+    X(rrcChannelStateText)                                          \
+    X(rrcSccpchStateText)                                           \
+    X(wcdmaL3TimerText)                                             \
+    X(transmissionGapMeasurementPurposeText)                        \
+    X(gapStatusText)                                                \
+    X(wcdmaRlcModeText)                                             \
+    X(wcdmaRlcMessageModeText)                                      \
+    X(measurementTypeText)                                          \
+    X(intraFreqMeasurementEventText)                                \
+    X(interFreqMeasurementEventText)                                \
+    X(interRatMeasurementEventText)                                 \
+    X(tvmMeasurementEventText)                                      \
+    X(qualityMeasurementEventText)                                  \
+    X(ueInternalMeasurementEventText)
 
-// Trace-header fields.
-const char* hwModelText(std::uint32_t value);
-const char* gsmL2BlockTypeText(std::uint32_t value);
-
-// Information-element fields and field-test-display values.
-const char* frequencyTypeText(std::uint32_t value);
-const char* wcdmaAmrDirectionText(std::uint32_t value);
-const char* trchTypeText(std::uint32_t value);
-const char* openLoopTxDiversityStatusText(std::uint32_t value);
-const char* wcdmaRlcDirectionText(std::uint32_t value);
-const char* hsDpcchAckStatusText(std::uint32_t value);
-const char* cellSetText(std::uint32_t value);
-const char* rachStatusText(std::uint32_t value);
-const char* gsmBandIndicatorText(std::uint32_t value);
-const char* hsDschModulationText(std::uint32_t value);
-const char* hsScchSubFrameStatusText(std::uint32_t value);
-const char* bsicStatusText(std::uint32_t value);
-const char* newDataIndicatorText(std::uint32_t value);
-const char* timeslotInUseText(std::uint32_t value);
-const char* gsmBandText(std::uint32_t value);
-const char* gprsCodingSchemeAText(std::uint32_t value);
-const char* gprsCodingSchemeBText(std::uint32_t value);
-const char* bcdDigitText(std::uint32_t value);
-const char* ftdFailureReasonText(std::uint32_t value);
-
-// Message fields.
-const char* ccStateText(std::uint32_t value);
-const char* ccTimerText(std::uint32_t value);
-const char* smsStateText(std::uint32_t value);
-const char* smsTimerText(std::uint32_t value);
-const char* smStateText(std::uint32_t value);
-const char* gmmStateText(std::uint32_t value);
-const char* gmmTimerText(std::uint32_t value);
-const char* uFrameFunctionText(std::uint32_t value);
-const char* contextStatusText(std::uint32_t value);
-const char* reliabilityClassText(std::uint32_t value);
-const char* v42StatusText(std::uint32_t value);
-const char* headerCompressionStatusText(std::uint32_t value);
-const char* msRegistrationStatusText(std::uint32_t value);
-const char* ntmRegistrationStatusText(std::uint32_t value);
-const char* gsmBandInfoText(std::uint32_t value);
-const char* wlanQualityText(std::uint32_t value);
-const char* gsmRrTimerText(std::uint32_t value);
-const char* gsmChannelTypeText(std::uint32_t value);
-const char* gsmChannelTypeV2Text(std::uint32_t value);
-const char* channelModeText(std::uint32_t value);
-const char* channelConfigReportChannelTypeText(std::uint32_t value);
-const char* servingChannelTypeText(std::uint32_t value);
-const char* servingBandText(std::uint32_t value);
-const char* dtxStatusText(std::uint32_t value);
-const char* ctrlBlockTypeText(std::uint32_t value);
-const char* nmoText(std::uint32_t value);
-const char* dtmSupportText(std::uint32_t value);
-const char* accessBurstTypeText(std::uint32_t value);
-const char* controlAckTypeText(std::uint32_t value);
-const char* egprsSupportText(std::uint32_t value);
-const char* pfcSupportText(std::uint32_t value);
-const char* eprachSupportText(std::uint32_t value);
-const char* extendedUlTbfSupportText(std::uint32_t value);
-const char* ccnSupportText(std::uint32_t value);
-const char* tbfDirectionText(std::uint32_t value);
-const char* tbfActionText(std::uint32_t value);
-const char* macModeText(std::uint32_t value);
-const char* usfGranularityText(std::uint32_t value);
-const char* gprsRlcModeText(std::uint32_t value);
-const char* gsmMacTimerText(std::uint32_t value);
-const char* gsmRlcTimerText(std::uint32_t value);
-const char* gsmRlcDirectionText(std::uint32_t value);
-const char* gsmRlcCodingSchemeText(std::uint32_t value);
-const char* rlcWindowStalledText(std::uint32_t value);
-const char* ctrlAckText(std::uint32_t value);
-const char* tbfEventText(std::uint32_t value);
-const char* gprsDirectionText(std::uint32_t value);
-const char* timeslotAllocationText(std::uint32_t value);
-const char* amrModeText(std::uint32_t value);
-const char* icmiText(std::uint32_t value);
-const char* newBitrateText(std::uint32_t value);
-const char* macAmrRateText(std::uint32_t value);
-const char* rrcStateText(std::uint32_t value);
-const char* rrcChannelStateText(std::uint32_t value);
-const char* rrcSccpchStateText(std::uint32_t value);
-const char* wcdmaL3TimerText(std::uint32_t value);
-const char* transmissionGapMeasurementPurposeText(std::uint32_t value);
-const char* gapStatusText(std::uint32_t value);
-const char* wcdmaRlcModeText(std::uint32_t value);
-const char* wcdmaRlcMessageModeText(std::uint32_t value);
-const char* measurementTypeText(std::uint32_t value);
-const char* intraFreqMeasurementEventText(std::uint32_t value);
-const char* interFreqMeasurementEventText(std::uint32_t value);
-const char* interRatMeasurementEventText(std::uint32_t value);
-const char* tvmMeasurementEventText(std::uint32_t value);
-const char* qualityMeasurementEventText(std::uint32_t value);
-const char* ueInternalMeasurementEventText(std::uint32_t value);
-
-// Fields that no decoder shows.
-const char* rrcEnumFalseText(std::uint32_t value);
-const char* rrcEnumGeranIuText(std::uint32_t value);
-const char* rrcEnumGsmText(std::uint32_t value);
-const char* rrcEnumHighMobilityDetectedText(std::uint32_t value);
-const char* rrcEnumPrimaryCCPCHRSCPText(std::uint32_t value);
-const char* rrcEnumRl1Text(std::uint32_t value);
-const char* rrcEnumTpc4Text(std::uint32_t value);
-const char* rrcEnumTransportFormatCombinationControlText(std::uint32_t value);
-const char* rrcEnumTrueText(std::uint32_t value);
-const char* rrcEnumUia1Text(std::uint32_t value);
-const char* rrcEnumAcknowledgedModeRLCOrUnacknowledgedModeRLCText(std::uint32_t value);
-const char* rrcEnumAllowedOrNotAllowedText(std::uint32_t value);
-const char* rrcEnumAs0OrAs8Text(std::uint32_t value);
-const char* rrcEnumBarredOrNotBarredText(std::uint32_t value);
-const char* rrcEnumCodeChangeOrNoCodeChangeText(std::uint32_t value);
-const char* rrcEnumCongestionOrUnspecifiedText(std::uint32_t value);
-const char* rrcEnumCpichEcN0OrCpichRSCPText(std::uint32_t value);
-const char* rrcEnumCpichEcN0OrCpichRSCPV2Text(std::uint32_t value);
-const char* rrcEnumCsDomainOrPsDomainText(std::uint32_t value);
-const char* rrcEnumCt0OrCt1Text(std::uint32_t value);
-const char* rrcEnumDchOrDschText(std::uint32_t value);
-const char* rrcEnumDchOrUschText(std::uint32_t value);
-const char* rrcEnumDcs1800BandUsedOrPcs1900BandUsedText(std::uint32_t value);
-const char* rrcEnumDirectOrDirectInvertedText(std::uint32_t value);
-const char* rrcEnumDlFrameTypeAOrDlFrameTypeBText(std::uint32_t value);
-const char* rrcEnumE0OrE1Text(std::uint32_t value);
-const char* rrcEnumE1bitOrE2bitsText(std::uint32_t value);
-const char* rrcEnumE4aOrE4bText(std::uint32_t value);
-const char* rrcEnumFddOrTddText(std::uint32_t value);
-const char* rrcEnumFixedOrFlexibleText(std::uint32_t value);
-const char* rrcEnumFrameRelatedOrTimeslotRelatedText(std::uint32_t value);
-const char* rrcEnumGsmOrCdma2000Text(std::uint32_t value);
-const char* rrcEnumGsmOrGeranIuText(std::uint32_t value);
-const char* rrcEnumGsmOrIs2000Text(std::uint32_t value);
-const char* rrcEnumGsmCarrierRSSIOrDummyText(std::uint32_t value);
-const char* rrcEnumHalfOrThirdText(std::uint32_t value);
-const char* rrcEnumHardSplitOrLogicalSplitText(std::uint32_t value);
-const char* rrcEnumIpl5OrIpl10Text(std::uint32_t value);
-const char* rrcEnumLessThan10OrMoreThan10Text(std::uint32_t value);
-const char* rrcEnumMayBeUsedOrShallNotBeUsedText(std::uint32_t value);
-const char* rrcEnumMcps384OrMcps128Text(std::uint32_t value);
-const char* rrcEnumMode0OrMode1Text(std::uint32_t value);
-const char* rrcEnumMs3OrMs6Text(std::uint32_t value);
-const char* rrcEnumMs4OrMs8Text(std::uint32_t value);
-const char* rrcEnumMws2047OrMws4095Text(std::uint32_t value);
-const char* rrcEnumNoErrorOrErrorOccurredText(std::uint32_t value);
-const char* rrcEnumOModeOrRModeText(std::uint32_t value);
-const char* rrcEnumPaModeOrPamsfModeText(std::uint32_t value);
-const char* rrcEnumPb4OrPb8Text(std::uint32_t value);
-const char* rrcEnumPdcpHeaderOrRfc3095PacketFormatText(std::uint32_t value);
-const char* rrcEnumPeriodicalOrEventTriggerText(std::uint32_t value);
-const char* rrcEnumPresentOrAbsentText(std::uint32_t value);
-const char* rrcEnumReorderingNotExpectedOrReorderingExpectedText(std::uint32_t value);
-const char* rrcEnumRequiredOrNotRequiredText(std::uint32_t value);
-const char* rrcEnumReservedOrNotReservedText(std::uint32_t value);
-const char* rrcEnumSf2OrHigherLayerSchedulingText(std::uint32_t value);
-const char* rrcEnumSf1OrSf16Text(std::uint32_t value);
-const char* rrcEnumSf1OrSf32Text(std::uint32_t value);
-const char* rrcEnumShortSCOrLongSCText(std::uint32_t value);
-const char* rrcEnumSingleTPCOrTpcTripletInSoftText(std::uint32_t value);
-const char* rrcEnumSize7OrSize15Text(std::uint32_t value);
-const char* rrcEnumSlot1OrSlot2Text(std::uint32_t value);
-const char* rrcEnumSlots4OrSlots15Text(std::uint32_t value);
-const char* rrcEnumSn255OrSn65535Text(std::uint32_t value);
-const char* rrcEnumStartOrContinueText(std::uint32_t value);
-const char* rrcEnumStopRBOrContinueRBText(std::uint32_t value);
-const char* rrcEnumTimeslotISCPOrPrimaryCCPCHRSCPText(std::uint32_t value);
-const char* rrcEnumTs1OrTs2Text(std::uint32_t value);
-const char* rrcEnumTti2OrTti10Text(std::uint32_t value);
-const char* rrcEnumType1OrType2Text(std::uint32_t value);
-const char* rrcEnumUea0OrUea1Text(std::uint32_t value);
-const char* rrcEnumUia1OrUia2Text(std::uint32_t value);
-const char* rrcEnumUlOrUlAndDLText(std::uint32_t value);
-const char* rrcEnumUseT314OrUseT315Text(std::uint32_t value);
-const char* rrcEnumCc32Text(std::uint32_t value);
-const char* rrcEnumCc32WithCc132Text(std::uint32_t value);
-const char* rrcEnumActiveSetCellsOnlyToActiveSetAndMonitoredSetCellsText(std::uint32_t value);
-const char* rrcEnumDefaultTxRxSeparationText(std::uint32_t value);
-const char* rrcEnumDummyToHigherLayerSchedulingText(std::uint32_t value);
-const char* rrcEnumF2Text(std::uint32_t value);
-const char* rrcEnumMn4Text(std::uint32_t value);
-const char* rrcEnumMs4ToMs16Text(std::uint32_t value);
-const char* rrcEnumNoneToRequestPTPRBText(std::uint32_t value);
-const char* rrcEnumNoReportToType2Text(std::uint32_t value);
-const char* rrcEnumPb2Text(std::uint32_t value);
-const char* rrcEnumPi4Text(std::uint32_t value);
-const char* rrcEnumSlf0Text(std::uint32_t value);
-const char* rrcEnumTddText(std::uint32_t value);
-const char* rrcEnumTimeslotISCPToNoReportText(std::uint32_t value);
-const char* rrcEnumUeTransmittedPowerText(std::uint32_t value);
-const char* rrcEnumUea0ToUea2Text(std::uint32_t value);
-const char* rrcEnumAToDText(std::uint32_t value);
-const char* rrcEnumBy16384Text(std::uint32_t value);
-const char* rrcEnumCellDCHText(std::uint32_t value);
-const char* rrcEnumChangeOfURAText(std::uint32_t value);
-const char* rrcEnumCpichEcN0ToDummyText(std::uint32_t value);
-const char* rrcEnumCpichEcN0ToNoReportText(std::uint32_t value);
-const char* rrcEnumE18Text(std::uint32_t value);
-const char* rrcEnumE3aText(std::uint32_t value);
-const char* rrcEnumE4Text(std::uint32_t value);
-const char* rrcEnumImsiGSMMAPText(std::uint32_t value);
-const char* rrcEnumKb200Text(std::uint32_t value);
-const char* rrcEnumKbps32Text(std::uint32_t value);
-const char* rrcEnumLessThan1Text(std::uint32_t value);
-const char* rrcEnumLinearText(std::uint32_t value);
-const char* rrcEnumLongCWSText(std::uint32_t value);
-const char* rrcEnumMbmsReceptionText(std::uint32_t value);
-const char* rrcEnumMcpoMinus6Text(std::uint32_t value);
-const char* rrcEnumMs0Text(std::uint32_t value);
-const char* rrcEnumMs40ToMs320Text(std::uint32_t value);
-const char* rrcEnumNetworkBasedToNoneText(std::uint32_t value);
-const char* rrcEnumNetworkBasedToNoNetworkAssistedGPSText(std::uint32_t value);
-const char* rrcEnumNi18Text(std::uint32_t value);
-const char* rrcEnumNmText(std::uint32_t value);
-const char* rrcEnumNoDiversityText(std::uint32_t value);
-const char* rrcEnumNotSupportedText(std::uint32_t value);
-const char* rrcEnumOtdoaText(std::uint32_t value);
-const char* rrcEnumPossibleHeavyMultipathNLOSText(std::uint32_t value);
-const char* rrcEnumPrimaryCCPCHRSCPToDummyText(std::uint32_t value);
-const char* rrcEnumRt1Text(std::uint32_t value);
-const char* rrcEnumS2ToS20Text(std::uint32_t value);
-const char* rrcEnumSdu1Text(std::uint32_t value);
-const char* rrcEnumSfpr32Text(std::uint32_t value);
-const char* rrcEnumSlotFormat1Text(std::uint32_t value);
-const char* rrcEnumSubFrames1ToSpare1Text(std::uint32_t value);
-const char* rrcEnumSubFrames1ToSubFrames20Text(std::uint32_t value);
-const char* rrcEnumSubFrames5Of4Text(std::uint32_t value);
-const char* rrcEnumTfciBits4Text(std::uint32_t value);
-const char* rrcEnumTs7Text(std::uint32_t value);
-const char* rrcEnumTti10Text(std::uint32_t value);
-const char* rrcEnumUeAssistedText(std::uint32_t value);
-const char* rrcEnumUtraFDDText(std::uint32_t value);
-const char* rrcEnumActiveSetCellsOnlyToDetectedSetAndMonitoredSetCellsText(std::uint32_t value);
-const char* rrcEnumCrc0Text(std::uint32_t value);
-const char* rrcEnumDummyToBy8192Text(std::uint32_t value);
-const char* rrcEnumDummyToE32Text(std::uint32_t value);
-const char* rrcEnumE30Text(std::uint32_t value);
-const char* rrcEnumFrequencyText(std::uint32_t value);
-const char* rrcEnumNsNNUText(std::uint32_t value);
-const char* rrcEnumSf1ToDummyText(std::uint32_t value);
-const char* rrcEnumE1ToE6Text(std::uint32_t value);
-const char* rrcEnumNoneToReleasePTMRBText(std::uint32_t value);
-const char* rrcEnumP8Text(std::uint32_t value);
-const char* rrcEnumSize32Text(std::uint32_t value);
-const char* rrcEnumTddMeasurementText(std::uint32_t value);
-const char* rrcEnumTf32Text(std::uint32_t value);
-const char* rrcEnumViactCellsPlus1Text(std::uint32_t value);
-const char* rrcEnumDummyToAm30Text(std::uint32_t value);
-const char* rrcEnumMs80Text(std::uint32_t value);
-const char* rrcEnumMws4Text(std::uint32_t value);
-const char* rrcEnumPtat025Text(std::uint32_t value);
-const char* rrcEnumSf4Text(std::uint32_t value);
-const char* rrcEnumSfp4Text(std::uint32_t value);
-const char* rrcEnumTxiat025Text(std::uint32_t value);
-const char* rrcEnumWs8Text(std::uint32_t value);
-const char* rrcEnumAToSpareText(std::uint32_t value);
-const char* rrcEnumAsn1ViolationOrEncodingErrorText(std::uint32_t value);
-const char* rrcEnumC20Text(std::uint32_t value);
-const char* rrcEnumCc161ToCc168Text(std::uint32_t value);
-const char* rrcEnumCc81Text(std::uint32_t value);
-const char* rrcEnumCellReselectionText(std::uint32_t value);
-const char* rrcEnumClass1Text(std::uint32_t value);
-const char* rrcEnumDummyToSpareText(std::uint32_t value);
-const char* rrcEnumE2aText(std::uint32_t value);
-const char* rrcEnumE5ToE50Text(std::uint32_t value);
-const char* rrcEnumE5ToE7200Text(std::uint32_t value);
-const char* rrcEnumFdd2100Text(std::uint32_t value);
-const char* rrcEnumHz125Text(std::uint32_t value);
-const char* rrcEnumInfinity0Text(std::uint32_t value);
-const char* rrcEnumMm1Text(std::uint32_t value);
-const char* rrcEnumMs1Text(std::uint32_t value);
-const char* rrcEnumMs100Of8Text(std::uint32_t value);
-const char* rrcEnumMs2Text(std::uint32_t value);
-const char* rrcEnumMs250ToMs2000Text(std::uint32_t value);
-const char* rrcEnumMs40Of8Text(std::uint32_t value);
-const char* rrcEnumNoPeriodicalreportingText(std::uint32_t value);
-const char* rrcEnumNoReportToCurrentAnd6BestNeighbourText(std::uint32_t value);
-const char* rrcEnumNormalEventText(std::uint32_t value);
-const char* rrcEnumNotApplicableText(std::uint32_t value);
-const char* rrcEnumNotEnoughOTDOACellsToReferenceCellNotServingCellText(std::uint32_t value);
-const char* rrcEnumNotUsedText(std::uint32_t value);
-const char* rrcEnumNoUpdateText(std::uint32_t value);
-const char* rrcEnumPdu1Text(std::uint32_t value);
-const char* rrcEnumPsf09Text(std::uint32_t value);
-const char* rrcEnumPw50Text(std::uint32_t value);
-const char* rrcEnumQ4Text(std::uint32_t value);
-const char* rrcEnumRa1Text(std::uint32_t value);
-const char* rrcEnumRst1Text(std::uint32_t value);
-const char* rrcEnumS0ToS1800Text(std::uint32_t value);
-const char* rrcEnumS0ToS20Text(std::uint32_t value);
-const char* rrcEnumS0ToSpareText(std::uint32_t value);
-const char* rrcEnumS1ToS1000Of8Text(std::uint32_t value);
-const char* rrcEnumS1ToS128Text(std::uint32_t value);
-const char* rrcEnumS1ToS200Text(std::uint32_t value);
-const char* rrcEnumS10Text(std::uint32_t value);
-const char* rrcEnumS5Text(std::uint32_t value);
-const char* rrcEnumSsdtIdAText(std::uint32_t value);
-const char* rrcEnumSubFrames1Of8Text(std::uint32_t value);
-const char* rrcEnumSubFrames4ToSpare1Text(std::uint32_t value);
-const char* rrcEnumSubFrames5Of8Text(std::uint32_t value);
-const char* rrcEnumTerminatingConversationalCallText(std::uint32_t value);
-const char* rrcEnumTo2Text(std::uint32_t value);
-const char* rrcEnumTo3Text(std::uint32_t value);
-const char* rrcEnumTper100Text(std::uint32_t value);
-const char* rrcEnumTsp100Text(std::uint32_t value);
-const char* rrcEnumUdre10Text(std::uint32_t value);
-const char* rrcEnumUdreScale1dot0Text(std::uint32_t value);
-const char* rrcEnumUs1Text(std::uint32_t value);
-const char* rrcEnumWs4Text(std::uint32_t value);
-const char* rrcEnumEveryEDCHTTIText(std::uint32_t value);
-const char* rrcEnumFc0ToFc160Text(std::uint32_t value);
-const char* rrcEnumTfc16Text(std::uint32_t value);
-const char* rrcEnumB600Text(std::uint32_t value);
-const char* rrcEnumDt10Text(std::uint32_t value);
-const char* rrcEnumSf256Text(std::uint32_t value);
-const char* rrcEnumTb4Text(std::uint32_t value);
-const char* rrcEnumDummyToTb512Text(std::uint32_t value);
-const char* rrcEnumDummy1Text(std::uint32_t value);
-const char* rrcEnumE1ToE12Text(std::uint32_t value);
-const char* rrcEnumS1Of12Text(std::uint32_t value);
-const char* rrcEnumB640Text(std::uint32_t value);
-const char* rrcEnumTfcCd1Text(std::uint32_t value);
-const char* rrcEnumMs40ToMs5120Text(std::uint32_t value);
-const char* rrcEnumS2ToS16384Text(std::uint32_t value);
-const char* rrcEnumDummyToB76800Text(std::uint32_t value);
-const char* rrcEnumMs100ToMs8000Text(std::uint32_t value);
-const char* rrcEnumMs250ToMs16000Text(std::uint32_t value);
-const char* rrcEnumUtranGPSDrift0Text(std::uint32_t value);
-const char* rrcEnumAToNotabcdText(std::uint32_t value);
-const char* rrcEnumBandVIIIText(std::uint32_t value);
-const char* rrcEnumC025Text(std::uint32_t value);
-const char* rrcEnumCc161ToCc1616Text(std::uint32_t value);
-const char* rrcEnumCc321ToCc3216Text(std::uint32_t value);
-const char* rrcEnumDat1Text(std::uint32_t value);
-const char* rrcEnumEDchTti0Text(std::uint32_t value);
-const char* rrcEnumEDchTti1WithEDchTti2Text(std::uint32_t value);
-const char* rrcEnumEDchTti1WithEDchTti4Text(std::uint32_t value);
-const char* rrcEnumE1aText(std::uint32_t value);
-const char* rrcEnumFc0WithFc1Text(std::uint32_t value);
-const char* rrcEnumFc0WithFc2Text(std::uint32_t value);
-const char* rrcEnumGsm450Text(std::uint32_t value);
-const char* rrcEnumMs100ToSpareText(std::uint32_t value);
-const char* rrcEnumNFText(std::uint32_t value);
-const char* rrcEnumNotEnoughOTDOACellsToSpare1Text(std::uint32_t value);
-const char* rrcEnumPc10Text(std::uint32_t value);
-const char* rrcEnumPl040Text(std::uint32_t value);
-const char* rrcEnumPlv0Text(std::uint32_t value);
-const char* rrcEnumRadioFrames0Text(std::uint32_t value);
-const char* rrcEnumRel4Text(std::uint32_t value);
-const char* rrcEnumRil0Text(std::uint32_t value);
-const char* rrcEnumRt10Text(std::uint32_t value);
-const char* rrcEnumRw1Text(std::uint32_t value);
-const char* rrcEnumSo2Text(std::uint32_t value);
-const char* rrcEnumSubFrames0WithSpare5Text(std::uint32_t value);
-const char* rrcEnumSubFrames0WithSubFramesInfinityText(std::uint32_t value);
-const char* rrcEnumSubFrames4Of16Text(std::uint32_t value);
-const char* rrcEnumTd01Text(std::uint32_t value);
-const char* rrcEnumTe50Text(std::uint32_t value);
-const char* rrcEnumTr50Text(std::uint32_t value);
-const char* rrcEnumTtt0Text(std::uint32_t value);
-const char* rrcEnumTw1Text(std::uint32_t value);
-const char* rrcEnumUgdr0Text(std::uint32_t value);
-const char* rrcEnumW1023Text(std::uint32_t value);
-const char* rrcEnumTh8Text(std::uint32_t value);
-const char* rrcEnumCc41Text(std::uint32_t value);
-const char* rrcEnumSfnsfndrift0Text(std::uint32_t value);
-const char* rrcEnumMs10Text(std::uint32_t value);
-const char* rrcEnumCc11ToCc1616Text(std::uint32_t value);
-const char* rrcEnumActiveSetUpdateText(std::uint32_t value);
-const char* rrcEnumApf0Text(std::uint32_t value);
-const char* rrcEnumMasterInformationBlockText(std::uint32_t value);
-const char* rrcEnumOriginatingConversationalCallText(std::uint32_t value);
-const char* rrcEnumPl0Text(std::uint32_t value);
-const char* rrcEnumPla0Text(std::uint32_t value);
-const char* rrcEnumHms800Text(std::uint32_t value);
-const char* rrcEnumCc11ToCc3232Text(std::uint32_t value);
-const char* rrcEnumTp10Text(std::uint32_t value);
-const char* rrcEnumTpp10Text(std::uint32_t value);
-const char* rrcEnumTsp10Text(std::uint32_t value);
-const char* controlledEarlyClassmarkSendingText(std::uint32_t value);
-const char* networkInitiatedMoCmConnectionRequestText(std::uint32_t value);
-const char* egsmOrRgsmSupportText(std::uint32_t value);
-const char* modulationCapabilityText(std::uint32_t value);
-const char* ackRequestText(std::uint32_t value);
-const char* acknowledgementRequiredText(std::uint32_t value);
-const char* commandResponseFlagText(std::uint32_t value);
-const char* finalSegmentFlagText(std::uint32_t value);
-const char* finalBlockIndicatorText(std::uint32_t value);
-const char* a51AvailabilityText(std::uint32_t value);
-const char* encryptionFlagText(std::uint32_t value);
-const char* oddEvenIndicatorText(std::uint32_t value);
-const char* extensionFlagText(std::uint32_t value);
-const char* ignoreMessageFlagText(std::uint32_t value);
-const char* lcsValueAddedCapabilityText(std::uint32_t value);
-const char* llcFrameValidityText(std::uint32_t value);
-const char* mbmsSessionIdentityPresenceText(std::uint32_t value);
-const char* mccMncPresenceText(std::uint32_t value);
-const char* mtSmsCapabilityText(std::uint32_t value);
-const char* msRlcWindowStalledText(std::uint32_t value);
-const char* retryFlagText(std::uint32_t value);
-const char* yesNoText(std::uint32_t value);
-const char* vbsCapabilityText(std::uint32_t value);
-const char* vgcsCapabilityText(std::uint32_t value);
-const char* supportFlagText(std::uint32_t value);
-const char* psCapabilityPresenceText(std::uint32_t value);
-const char* responseCommandFlagText(std::uint32_t value);
-const char* pollingFlagText(std::uint32_t value);
-const char* rrbpValidityText(std::uint32_t value);
-const char* spareFlagText(std::uint32_t value);
-const char* splitPgCycleSupportText(std::uint32_t value);
-const char* tfiDirectionText(std::uint32_t value);
-const char* tfiDPresenceText(std::uint32_t value);
-const char* fcsCoverageText(std::uint32_t value);
-const char* solsaSupportText(std::uint32_t value);
-const char* ucs2PreferenceText(std::uint32_t value);
-const char* ucs2PreferenceDetailedText(std::uint32_t value);
-const char* tiFlagText(std::uint32_t value);
-const char* classmark3OptionsText(std::uint32_t value);
-const char* extendedMeasurementCapabilityText(std::uint32_t value);
-const char* tlliPresenceText(std::uint32_t value);
-const char* responseKindText(std::uint32_t value);
-const char* callReferenceKindText(std::uint32_t value);
-const char* commandResponseText(std::uint32_t value);
-const char* finalSegmentText(std::uint32_t value);
-const char* floIuModeSupportText(std::uint32_t value);
-const char* geranFeaturePackage1Text(std::uint32_t value);
-const char* geranFeaturePackage2Text(std::uint32_t value);
-const char* geranIuModeSupportText(std::uint32_t value);
-const char* imsiAttachDetachText(std::uint32_t value);
-const char* signallingTrafficOptimisationText(std::uint32_t value);
-const char* supportText(std::uint32_t value);
-const char* repeatedSacchRequiredText(std::uint32_t value);
-const char* responseCommandText(std::uint32_t value);
-const char* singleSlotDtmSupportText(std::uint32_t value);
-const char* pdpContextStateText(std::uint32_t value);
-const char* offsetRequiredText(std::uint32_t value);
-const char* enhancedDtmCsSupportText(std::uint32_t value);
-const char* repeatedAcchCapabilityText(std::uint32_t value);
-const char* llcResetXidText(std::uint32_t value);
-const char* umts128McpsTddSupportText(std::uint32_t value);
-const char* umtsTddSupportText(std::uint32_t value);
-const char* speechIndicationText(std::uint32_t value);
-const char* channelCodingCommandText(std::uint32_t value);
-const char* deliveryOrderText(std::uint32_t value);
-const char* trafficHandlingPriorityText(std::uint32_t value);
-const char* subscribedDeliveryOrderText(std::uint32_t value);
-const char* subscribedTrafficHandlingPriorityText(std::uint32_t value);
-const char* numberUpToSixText(std::uint32_t value);
-const char* rlcMacPayloadTypeText(std::uint32_t value);
-const char* halfDbStep16Text(std::uint32_t value);
-const char* halfDbStep64Text(std::uint32_t value);
-const char* fourBitBinaryText(std::uint32_t value);
-const char* cipherKeyNumberText(std::uint32_t value);
-const char* cipheringKeyNumberText(std::uint32_t value);
-const char* cipheringKeySequenceText(std::uint32_t value);
-
-// Text functions beside the tables that no decoder calls.
-const char* spareText();  // "Spare"
-// The text for bit bitIndex (taken modulo 32) of an AMR codec-mode set mask: the
-// rate text when that bit is one of the eight set in the mask, "" otherwise, and
-// "No codec rate is part of the subset" for an empty mask.
-const char* amrCodecSubsetText(unsigned bitIndex, unsigned mask);
+#define MORVIK_DECLARE_VALUE_NAME_FUNCTION(name) const char* name(std::uint32_t value);
+MORVIK_CALLED_VALUE_NAMES(MORVIK_DECLARE_VALUE_NAME_FUNCTION)
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

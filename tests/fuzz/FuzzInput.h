@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Runtime.h"
-#include "plugin/Catalogue.h"
+#include "plugin/catalogue/Catalogue.h"
 
 namespace FuzzInput {
 

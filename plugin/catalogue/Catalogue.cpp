@@ -1,8 +1,6 @@
 // The plug-in's static message catalogue. The names here are also the titles
 // the message classes write, so they have one source.
-#include "plugin/Catalogue.h"
-
-#include "platform/L3.h"
+#include "plugin/catalogue/Catalogue.h"
 
 namespace Morvik {
 namespace Decoder {

@@ -1,4 +1,4 @@
-#include "platform/L3.h"
+#include "platform/l3/L3.h"
 
 #include <cstdio>
 

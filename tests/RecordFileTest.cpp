@@ -1,0 +1,148 @@
+// The host's record lines: fields, octets, widths and the faults named for a
+// line; and the splitting of a stream into lines.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/RecordFile.h"
+
+using Morvik::Host::LineReader;
+using Morvik::Host::parseRecordLine;
+using Morvik::Host::ParseResult;
+using Morvik::Host::RecordLine;
+using Morvik::Zibrel::Runtime::Direction;
+
+namespace {
+
+struct GoodLine {
+    const char* line;
+    unsigned recordType, headerKind, messageId;
+    Direction direction;
+    std::vector<std::uint8_t> payload;
+};
+
+TEST(RecordFile, ReadsTheFieldsAndOctetsOfARecord) {
+    const GoodLine cases[] = {
+        {"4087 4156 0x9540 dl 1D", 4087, 4156, 0x9540, Direction::Downlink, {0x1D}},
+        {"4080 0X10 38208 ul", 4080, 16, 38208, Direction::Uplink, {}},
+        {"  8221\t4441  0x0 -  0a0B 0c\t0D ", 8221, 4441, 0, Direction::Unknown, {0x0A, 0x0B, 0x0C, 0x0D}},
+        {"4087 1 2 ul 00 FF# a comment 12", 4087, 1, 2, Direction::Uplink, {0x00, 0xFF}},
+        {"4087 1 2 dl 0102\r", 4087, 1, 2, Direction::Downlink, {0x01, 0x02}},  // line end CR LF
+        {"4087 0xFFFF 65535 -", 4087, 0xFFFF, 0xFFFF, Direction::Unknown, {}},   // widest id and kind
+        {"0x10000 1 2 -", 0x10000, 1, 2, Direction::Unknown, {}},                // record type: no width
+        {"4294967295 1 2 -", 0xFFFFFFFFu, 1, 2, Direction::Unknown, {}},
+    };
+    for (const GoodLine& c : cases) {
+        RecordLine record;
+        std::string error;
+        ASSERT_EQ(parseRecordLine(c.line, record, error), ParseResult::Record) << c.line << ": " << error;
+        EXPECT_EQ(record.recordType, c.recordType) << c.line;
+        EXPECT_EQ(record.headerKind, c.headerKind) << c.line;
+        EXPECT_EQ(record.messageId, c.messageId) << c.line;
+        EXPECT_EQ(record.direction, c.direction) << c.line;
+        EXPECT_EQ(record.payload, c.payload) << c.line;
+    }
+}
+
+TEST(RecordFile, BlankAndCommentLinesAreSkipped) {
+    for (const char* line : {"", "   \t ", "# 4087 1 2 ul 00", "  # comment", "\r"}) {
+        RecordLine record;
+        std::string error;
+        EXPECT_EQ(parseRecordLine(line, record, error), ParseResult::Blank) << line;
+    }
+}
+
+TEST(RecordFile, NamesTheFaultOfAMalformedLine) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"4087 1 0x9540", "expected record type, header kind, message id and direction"},
+        {"40x7 1 0x9540 ul", "bad record type '40x7'"},
+        {"4087 0x 0x9540 ul", "bad header kind '0x'"},
+        {"4087 1 0x95G0 ul 00", "bad message id '0x95G0'"},
+        {"4087 1 95A0 ul 00", "bad message id '95A0'"},
+        {"4087 1 -1 ul", "bad message id '-1'"},
+        {"4294967296 1 2 ul", "bad record type '4294967296'"},
+        {"4087 0x10000 0x9540 ul", "header kind '0x10000' is wider than 16 bits"},
+        {"4087 1 65536 ul", "message id '65536' is wider than 16 bits"},
+        {"4087 1 0x0000FFFFF ul", "message id '0x0000FFFFF' is wider than 16 bits"},
+        {"4087 1 0x9540 up 00", "unknown direction 'up' (ul, dl or -)"},
+        {"4087 1 0x9540 ul 0G", "bad payload character 'G'"},
+        {"4087 1 0x9540 ul 00 x1", "bad payload character 'x'"},
+        {"4087 1 0x9540 ul 0A0", "odd number of hex digits in the payload"},
+        {"4087 1 0x9540 ul 0A 0\r", "odd number of hex digits in the payload"},
+        // A blank inside an octet would shift every octet after it.
+        {"4087 1 0x9540 ul 0 CF 0", "a blank splits octet 1 of the payload"},
+        {"4087 1 0x9540 ul 0A0B0 C", "a blank splits octet 3 of the payload"},
+        {"4087 1 0x9540 ul 0A\t0 B", "a blank splits octet 2 of the payload"},
+    };
+    for (const auto& c : cases) {
+        RecordLine record;
+        std::string error;
+        EXPECT_EQ(parseRecordLine(c.line, record, error), ParseResult::Error) << c.line;
+        EXPECT_EQ(error, c.error) << c.line;
+    }
+}
+
+TEST(RecordFile, AReusedRecordHoldsOnlyTheLastLinesOctets) {
+    RecordLine record;
+    std::string error;
+    ASSERT_EQ(parseRecordLine("4087 1 2 ul 01 02 03 04 05 06", record, error), ParseResult::Record);
+    ASSERT_EQ(parseRecordLine("4087 1 2 ul 07", record, error), ParseResult::Record);
+    EXPECT_EQ(record.payload, std::vector<std::uint8_t>{0x07});
+    ASSERT_EQ(parseRecordLine("4087 1 2 ul", record, error), ParseResult::Record);
+    EXPECT_TRUE(record.payload.empty());
+}
+
+// The lines LineReader gives for `content`, read in blocks of `blockSize` or
+// a line at a time.
+std::vector<std::string> readLines(const std::string& content, bool lineAtATime, std::size_t blockSize) {
+    std::FILE* file = std::tmpfile();
+    if (!file) {
+        ADD_FAILURE() << "no temporary file";
+        return {};
+    }
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::rewind(file);
+    LineReader reader(file, lineAtATime, blockSize);
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (reader.next(line)) lines.emplace_back(line);
+    EXPECT_EQ(reader.readError(), 0);
+    std::fclose(file);
+    return lines;
+}
+
+TEST(RecordFile, SplitsAStreamIntoLines) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string longLine(100, 'A');
+    const struct {
+        const char* what;
+        std::string content;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"empty", "", {}},
+        {"last line without its end", "a\nb", {"a", "b"}},
+        {"empty lines kept", "\n\na\n\n", {"", "", "a", ""}},
+        {"CR stays in the line", "a\r\nb\r\n", {"a\r", "b\r"}},
+        {"byte-order mark at the start skipped", bom + "a\nb\n", {"a", "b"}},
+        {"byte-order mark alone", bom, {}},
+        {"byte-order mark later kept", "a\n" + bom + "b\n", {"a", bom + "b"}},
+        {"lines across blocks", "0123456789\n0123456789abcdef\nxyz", {"0123456789", "0123456789abcdef", "xyz"}},
+        {"line longer than the buffer", "a\n" + longLine + "\nb", {"a", longLine, "b"}},
+        {"line of the buffer's length", std::string(16, 'x') + "\n" + std::string(32, 'y'),
+         {std::string(16, 'x'), std::string(32, 'y')}},
+    };
+    for (const auto& c : cases) {
+        for (bool lineAtATime : {false, true}) {
+            for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}, std::size_t{1} << 20})
+                EXPECT_EQ(readLines(c.content, lineAtATime, blockSize), c.lines)
+                    << c.what << ", blocks of " << blockSize << (lineAtATime ? ", a line at a time" : "");
+        }
+    }
+}
+
+}  // namespace

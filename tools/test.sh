@@ -4,6 +4,7 @@
 # nothing. MORVIK_WARNINGS_AS_ERRORS=ON makes any warning fail the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/folder-cycles.sh
 jobs=$(nproc 2>/dev/null || echo 4)
 for config in release sanitize; do
   dir=build-test-$config

@@ -12,8 +12,8 @@ namespace Runtime {
 
 class DecodeData {
 public:
-    DecodeData(const Log& log, ErrorInfo& callerErrorInfo)
-        : bitData(log), ownErrorInfo(false), callerErrorInfo(&callerErrorInfo),
+    DecodeData(const Log& log, ErrorInfo& callerErrors)
+        : bitData(log), ownErrorInfo(false), callerErrorInfo(&callerErrors),
           headerKind(log.getHeaderKind()) {}
     DecodeData(const DecodeData&) = delete;
     DecodeData& operator=(const DecodeData&) = delete;
@@ -82,7 +82,7 @@ private:
 // Text context of one record: the sink and the caller's error collector.
 class DecodeTextData {
 public:
-    DecodeTextData(TextSink* sink, ErrorInfo* errorInfo) : sink(sink), errorInfo(errorInfo) {}
+    DecodeTextData(TextSink* textSink, ErrorInfo* errors) : sink(textSink), errorInfo(errors) {}
 
     ErrorInfo* getErrorInfo() const { return errorInfo; }
     int prepare() { return sink->prepare(); }

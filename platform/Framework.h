@@ -68,8 +68,8 @@ class DecodeItem : public FrameWork::DecodeItem {
 public:
     enum class Request { Text, AdditionalInfo, StaticInfo };
 
-    DecodeItem(Request request, const Zibrel::Runtime::Log& log, Zibrel::Runtime::ErrorInfo& errorInfo)
-        : request(request), log(log), errorInfo(errorInfo) {}
+    DecodeItem(Request asked, const Zibrel::Runtime::Log& record, Zibrel::Runtime::ErrorInfo& errors)
+        : request(asked), log(record), errorInfo(errors) {}
 
     Request request;
     const Zibrel::Runtime::Log& log;

@@ -144,7 +144,8 @@ void StaticMessageInfoManager::getVector(std::vector<StaticMessageInfo>& out) co
 
 TextSink::~TextSink() = default;
 
-TextHierFormatData::TextHierFormatData(Direction direction) : direction_(direction) {}
+// The direction is the suite's to show; this stand-in's text leaves it out.
+TextHierFormatData::TextHierFormatData(Direction) {}
 TextHierFormatData::~TextHierFormatData() = default;
 
 std::string TextHierFormatData::getText() const& {

@@ -293,7 +293,6 @@ private:
     void open();
     void close();
 
-    Direction direction_;
     std::vector<std::string> fullParts_;  // the text before text_, when it outgrew kPart
     std::string text_;
     std::size_t used_ = 0;  // of text_, the rest is room

@@ -1,6 +1,7 @@
 #include "plugin/TextImpl.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "decode/DecodeData.h"
@@ -72,7 +73,8 @@ StaticMessageInfo TextImpl::getStaticMessageInfoForLog(const Log& log) {
 void TextImpl::collectStaticMessageInfos(StaticMessageInfoReceiver& receiver) {
     std::vector<StaticMessageInfo> own;
     catalogue.getVector(own);
-    std::vector<StaticMessageInfo> infos(own.begin(), own.begin() + std::min(own.size(), catalogueSize()));
+    std::vector<StaticMessageInfo> infos(own.begin(),
+                                         own.begin() + static_cast<std::ptrdiff_t>(std::min(own.size(), catalogueSize())));
     StaticMessageInfoManager layer3;
     DllL3StaticMessageInfoInit(layer3);
     layer3.getVector(infos);

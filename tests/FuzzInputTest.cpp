@@ -1,10 +1,9 @@
-// The fuzz target's reading of its input, and the kept crash inputs decoded
-// through the plug-in (each once fixed at its cause).
+// The fuzz target's reading of its input, and every kind and id it can make
+// decoded through the plug-in.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
+#include <vector>
 
 #include "TestKit.h"
 #include "fuzz/FuzzInput.h"
@@ -38,19 +37,29 @@ TEST(FuzzInput, SeedsReadBackAsTheirRecords) {
     EXPECT_TRUE(empty.payload().empty());
 }
 
-TEST(FuzzInput, KeptCrashInputsDecode) {
-    std::filesystem::path dir = MORVIK_FUZZ_REGRESSIONS;
-    if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no kept inputs";
+// Every header kind with every catalogue id, read from fuzz inputs whose
+// payload is missing, one octet, or longer than any message: the three calls
+// of the fuzz target run without fault, and a decoded text opens with the
+// message's catalogue name whatever the payload.
+TEST(FuzzInput, EveryKindAndIdDecodesWhateverThePayload) {
+    const std::vector<std::uint8_t> payloads[] = {{}, {0xFF}, std::vector<std::uint8_t>(300, 0xFF),
+                                                  std::vector<std::uint8_t>(300, 0x00)};
     TestKit::Plugin plugin;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::vector<std::uint8_t> input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Log log = FuzzInput::record(input.data(), input.size());
-        ErrorInfo errors;
-        plugin.decode(log, errors);
-        plugin.additionalInfo(log, errors);
-        plugin.text().getStaticMessageInfoForLog(log);
-    }
+    for (unsigned kind : FuzzInput::kHeaderKinds)
+        for (std::size_t i = 0; i < Morvik::Decoder::Text::catalogueSize(); ++i)
+            for (const std::vector<std::uint8_t>& payload : payloads) {
+                unsigned id = Morvik::Decoder::Text::catalogueId(i);
+                std::vector<std::uint8_t> input = FuzzInput::encode(kind, id, Direction::Downlink, payload);
+                Log log = FuzzInput::record(input.data(), input.size());
+                ErrorInfo errors;
+                std::string text = plugin.decode(log, errors);
+                plugin.additionalInfo(log, errors);
+                EXPECT_EQ(plugin.text().getStaticMessageInfoForLog(log).getId(), id);
+                if (!text.empty()) {
+                    EXPECT_EQ(text.substr(0, text.find('\n')), Morvik::Decoder::Text::messageTitle(id))
+                        << kind << " " << std::hex << id << " " << payload.size();
+                }
+            }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 # Cross-builds the plug-in as the 32-bit Windows DLL (MinGW-w64 i686), runs
 # every test against it under Wine (the export check among them), and checks
 # that the Windows host decodes the samples to the same bytes as the native one.
+# MORVIK_WARNINGS_AS_ERRORS=ON makes any warning fail the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 4)
@@ -20,16 +21,17 @@ wineboot --init >/dev/null 2>&1  # creates the prefix
 wineserver --wait
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$dir" -j "$jobs"
-ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 
 # The same texts, byte for byte, from the native and the Windows host: the
 # samples, the host test's records (malformed lines among them) and variants
 # of the samples give the same standard output, standard error and exit
 # status; and the catalogue.
 native=build-test-release  # the native build of tools/test.sh
-cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$native" -j "$jobs" --target trace-decode
 # Variants: a sample's header kind with its or any catalogue message id, and
 # its payload with octets changed, cut short or lengthened.

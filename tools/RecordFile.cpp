@@ -152,14 +152,20 @@ private:
         std::size_t most = static_cast<std::size_t>(end_ - p_ + 1) / 3;
         if (payload.size() < most) payload.resize(most);
         std::uint8_t* out = payload.data();
-        while (p_ != end_) {
-            if (end_ - p_ < 2) return false;
-            int high = kindOf(p_[0]);
-            int low = kindOf(p_[1]);
+        // Kept in locals: the octets written could otherwise alias p_.
+        const char* p = p_;
+        const char* const end = end_;
+        while (p != end) {
+            if (end - p < 2) return false;
+            int high = kindOf(p[0]);
+            int low = kindOf(p[1]);
             if ((high | low) < 0) return false;
             *out++ = static_cast<std::uint8_t>(high << 4 | low);
-            p_ += 2;
-            if (!fieldEnd()) return false;
+            p += 2;
+            if (p == end) break;
+            if (*p != ' ') return false;
+            do ++p;
+            while (p != end && *p == ' ');
         }
         payload.resize(static_cast<std::size_t>(out - payload.data()));
         return true;

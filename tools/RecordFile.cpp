@@ -155,17 +155,24 @@ private:
         // Kept in locals: the octets written could otherwise alias p_.
         const char* p = p_;
         const char* const end = end_;
-        while (p != end) {
+        for (;;) {
+            // Octets followed by one space, the most common.
+            while (end - p >= 3 && p[2] == ' ') {
+                int high = kindOf(p[0]);
+                int low = kindOf(p[1]);
+                if ((high | low) < 0) break;
+                *out++ = static_cast<std::uint8_t>(high << 4 | low);
+                p += 3;
+            }
+            while (p != end && *p == ' ') ++p;
+            if (p == end) break;
             if (end - p < 2) return false;
             int high = kindOf(p[0]);
             int low = kindOf(p[1]);
             if ((high | low) < 0) return false;
             *out++ = static_cast<std::uint8_t>(high << 4 | low);
             p += 2;
-            if (p == end) break;
-            if (*p != ' ') return false;
-            do ++p;
-            while (p != end && *p == ' ');
+            if (p != end && *p != ' ') return false;
         }
         payload.resize(static_cast<std::size_t>(out - payload.data()));
         return true;

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -75,7 +74,27 @@ char* put(char* p, const char (&text)[N]) {
     return p + N - 1;
 }
 
-char* putDecimal(char* p, unsigned value) { return std::to_chars(p, p + 10, value).ptr; }
+// Writes ten characters, of which the number's digits are kept.
+char* putDecimal(char* p, unsigned value) {
+    static const char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[20] = {};
+    char* q = digits + 10;
+    for (; value >= 100; value /= 100) {
+        q -= 2;
+        std::memcpy(q, pairs + 2 * (value % 100), 2);
+    }
+    if (value >= 10) {
+        q -= 2;
+        std::memcpy(q, pairs + 2 * value, 2);
+    } else {
+        *--q = static_cast<char>('0' + value);
+    }
+    std::memcpy(p, q, 10);
+    return p + (digits + 10 - q);
+}
 
 // 0x and at least four upper-case hex digits.
 char* putHex(char* p, unsigned value) {

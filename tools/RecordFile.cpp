@@ -157,24 +157,23 @@ private:
         const char* const end = end_;
         for (;;) {
             // Octets followed by one space, the most common.
-            while (end - p >= 3 && p[2] == ' ') {
-                int high = kindOf(p[0]);
-                int low = kindOf(p[1]);
-                if ((high | low) < 0) break;
-                *out++ = static_cast<std::uint8_t>(high << 4 | low);
-                p += 3;
-            }
+            while (end - p >= 3 && p[2] == ' ' && octet(p, out)) p += 3;
             while (p != end && *p == ' ') ++p;
             if (p == end) break;
-            if (end - p < 2) return false;
-            int high = kindOf(p[0]);
-            int low = kindOf(p[1]);
-            if ((high | low) < 0) return false;
-            *out++ = static_cast<std::uint8_t>(high << 4 | low);
+            if (end - p < 2 || !octet(p, out)) return false;
             p += 2;
             if (p != end && *p != ' ') return false;
         }
         payload.resize(static_cast<std::size_t>(out - payload.data()));
+        return true;
+    }
+
+    // Stores the octet of the two hex digits at p; false for other characters.
+    static bool octet(const char* p, std::uint8_t*& out) {
+        int high = kindOf(p[0]);
+        int low = kindOf(p[1]);
+        if ((high | low) < 0) return false;
+        *out++ = static_cast<std::uint8_t>(high << 4 | low);
         return true;
     }
 

@@ -29,15 +29,27 @@ BitData::BitData(const Log& log)
     : data_(log.payload().data()), sizeBits_(static_cast<std::uint64_t>(log.payload().size()) * 8) {}
 BitData::~BitData() = default;
 
+// Copies a literal's characters to p; returns their end.
+template <std::size_t N>
+static char* appendText(char* p, const char (&text)[N]) {
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
+}
+
 unsigned BitData::readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
     if (nbits > 32) nbits = 32;
     unsigned value = 0;
     if (fits(pos, nbits)) {
         value = peek(pos.getPos(), nbits);
     } else {
-        err.addError("Read of " + std::to_string(nbits) + " bits at bitpos " +
-                     std::to_string(pos.getPos()) + " with " +
-                     std::to_string(getNofBitsLeft(pos, err)) + " bits left");
+        // Written into one buffer: a short record flags many of these.
+        char text[80];
+        char* const end = text + sizeof text;
+        char* p = appendText(text, "Read of ");
+        p = appendText(std::to_chars(p, end, nbits).ptr, " bits at bitpos ");
+        p = appendText(std::to_chars(p, end, pos.getPos()).ptr, " with ");
+        p = appendText(std::to_chars(p, end, getNofBitsLeft(pos, err)).ptr, " bits left");
+        err.addError(std::string(text, static_cast<std::size_t>(p - text)));
     }
     pos.jumpBits(static_cast<int>(nbits));
     return value;

@@ -29,15 +29,27 @@ BitData::BitData(const Log& log)
     : data_(log.payload().data()), sizeBits_(static_cast<std::uint64_t>(log.payload().size()) * 8) {}
 BitData::~BitData() = default;
 
+// Copies a literal's characters to p; returns their end.
+template <std::size_t N>
+static char* appendText(char* p, const char (&text)[N]) {
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
+}
+
 unsigned BitData::readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
     if (nbits > 32) nbits = 32;
     unsigned value = 0;
     if (fits(pos, nbits)) {
         value = peek(pos.getPos(), nbits);
     } else {
-        err.addError("Read of " + std::to_string(nbits) + " bits at bitpos " +
-                     std::to_string(pos.getPos()) + " with " +
-                     std::to_string(getNofBitsLeft(pos, err)) + " bits left");
+        // Written into one buffer: a short record flags many of these.
+        char text[80];
+        char* const end = text + sizeof text;
+        char* p = appendText(text, "Read of ");
+        p = appendText(std::to_chars(p, end, nbits).ptr, " bits at bitpos ");
+        p = appendText(std::to_chars(p, end, pos.getPos()).ptr, " with ");
+        p = appendText(std::to_chars(p, end, getNofBitsLeft(pos, err)).ptr, " bits left");
+        err.addError(std::string(text, static_cast<std::size_t>(p - text)));
     }
     pos.jumpBits(static_cast<int>(nbits));
     return value;
@@ -171,23 +183,19 @@ std::string TextHierFormatData::getText() && {
 
 // text_ is sized a little ahead of what is written (used_), within its
 // capacity, so that a line is copied in without a size check per piece.
-char* TextHierFormatData::room(std::size_t n) {
-    if (used_ + n > text_.size()) {
-        if (used_ + n > text_.capacity()) {
-            if (text_.capacity() >= kPart) {
-                text_.resize(used_);
-                fullParts_.push_back(std::move(text_));
-                text_ = std::string();
-                used_ = 0;
-                text_.reserve(std::max(kPart, n));
-            } else {
-                text_.reserve(std::max({kFirstCapacity, std::min(2 * text_.capacity(), kPart), used_ + n}));
-            }
+void TextHierFormatData::grow(std::size_t n) {
+    if (used_ + n > text_.capacity()) {
+        if (text_.capacity() >= kPart) {
+            text_.resize(used_);
+            fullParts_.push_back(std::move(text_));
+            text_ = std::string();
+            used_ = 0;
+            text_.reserve(std::max(kPart, n));
+        } else {
+            text_.reserve(std::max({kFirstCapacity, std::min(2 * text_.capacity(), kPart), used_ + n}));
         }
-        text_.resize(std::min(text_.capacity(), std::max(used_ + n, text_.size() + kSizeStep)));
     }
-    used_ += n;
-    return &text_[used_ - n];
+    text_.resize(std::min(text_.capacity(), std::max(used_ + n, text_.size() + kSizeStep)));
 }
 
 void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value, std::size_t valueLength,
@@ -195,7 +203,10 @@ void TextHierFormatData::line(const char* name, std::size_t nameLength, const ch
     const std::size_t indent = 2 * std::size_t{depth_};
     separator = separator || valueLength > 0;
     char* out = room(indent + nameLength + (separator ? 2 : 0) + valueLength + 1);
-    std::memset(out, ' ', indent);
+    // The indent in steps of eight spaces: the last step may run into the
+    // name's place or the room's slack.
+    static const char spaces[kSlack] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (std::size_t i = 0; i < indent; i += kSlack) std::memcpy(out + i, spaces, kSlack);
     out += indent;
     std::memcpy(out, name, nameLength);
     out += nameLength;

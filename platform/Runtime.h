@@ -261,6 +261,7 @@ public:
     static constexpr std::size_t kFirstCapacity = 1024;
     static constexpr std::size_t kPart = std::size_t{1} << 20;
     static constexpr std::size_t kSizeStep = 256;
+    static constexpr std::size_t kSlack = 8;
 
     explicit TextHierFormatData(Direction direction);
     ~TextHierFormatData() override;
@@ -282,8 +283,16 @@ public:
     int skipBits(int bits) override;
 
 private:
-    // n characters more at the text's end, to be written by the caller.
-    char* room(std::size_t n);
+    // n characters more at the text's end, to be written by the caller, who
+    // may write up to kSlack characters beyond them (those are not kept).
+    char* room(std::size_t n) {
+        if (text_.size() - used_ < n + kSlack) grow(n + kSlack);
+        char* out = &text_[used_];
+        used_ += n;
+        return out;
+    }
+    // Makes text_ hold at least n characters behind used_.
+    void grow(std::size_t n);
     // Indent, name, then ": " and the value when there is a value text or
     // `separator` asks for it.
     void line(const char* name, std::size_t nameLength, const char* value, std::size_t valueLength,

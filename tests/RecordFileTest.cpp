@@ -33,6 +33,10 @@ TEST(RecordFile, ReadsTheFieldsAndOctetsOfARecord) {
         {"4087 0xFFFF 65535 -", 4087, 0xFFFF, 0xFFFF, Direction::Unknown, {}},   // widest id and kind
         {"0x10000 1 2 -", 0x10000, 1, 2, Direction::Unknown, {}},                // record type: no width
         {"4294967295 1 2 -", 0xFFFFFFFFu, 1, 2, Direction::Unknown, {}},
+        // Longest numbers, runs of spaces and a trailing space.
+        {"0xFFFFFFFF 0x00FFFF 000065535 dl 01  02   FF ", 0xFFFFFFFFu, 0xFFFF, 0xFFFF, Direction::Downlink,
+         {0x01, 0x02, 0xFF}},
+        {"0000000004087 0x0000001 2 ul 7f", 4087, 1, 2, Direction::Uplink, {0x7F}},
     };
     for (const GoodLine& c : cases) {
         RecordLine record;
@@ -70,6 +74,10 @@ TEST(RecordFile, NamesTheFaultOfAMalformedLine) {
         {"4087 1 65536 ul", "message id '65536' is wider than 16 bits"},
         {"4087 1 0x0000FFFFF ul", "message id '0x0000FFFFF' is wider than 16 bits"},
         {"4087 1 0x9540 up 00", "unknown direction 'up' (ul, dl or -)"},
+        {"4087 1 0x9540 ulx 00", "unknown direction 'ulx' (ul, dl or -)"},
+        {"40870000000 1 2 -", "bad record type '40870000000'"},
+        {"0x1FFFFFFFF 1 2 -", "bad record type '0x1FFFFFFFF'"},
+        {"4087 1 2 - 00 0", "odd number of hex digits in the payload"},
         {"4087 1 0x9540 ul 0G", "bad payload character 'G'"},
         {"4087 1 0x9540 ul 00 x1", "bad payload character 'x'"},
         {"4087 1 0x9540 ul 0A0", "odd number of hex digits in the payload"},

@@ -91,10 +91,102 @@ bool parsePayload(std::string_view text, std::vector<std::uint8_t>& payload, std
     return true;
 }
 
+// The usual line, read in one pass: fields and octets each followed by
+// spaces or the line's end, numbers short enough that they cannot overflow.
+// False for anything else (the record may then be partly written), which the
+// full reading below then takes, errors included.
+class PlainLine {
+public:
+    explicit PlainLine(std::string_view line) : p_(line.data()), end_(line.data() + line.size()) {}
+
+    bool read(RecordLine& record) {
+        return number(record.recordType, 32) && number(record.headerKind, idBits) &&
+               number(record.messageId, idBits) && direction(record.direction) && payload(record.payload);
+    }
+
+private:
+    // The field read ends here: at spaces, which are passed, or at the end.
+    bool fieldEnd() {
+        if (p_ == end_) return true;
+        if (*p_ != ' ') return false;
+        do ++p_;
+        while (p_ != end_ && *p_ == ' ');
+        return true;
+    }
+
+    bool number(unsigned& value, unsigned bits) {
+        unsigned base = 10;
+        std::size_t maxDigits = 9;
+        if (end_ - p_ > 2 && p_[0] == '0' && (p_[1] == 'x' || p_[1] == 'X')) {
+            p_ += 2;
+            base = 16;
+            maxDigits = 8;
+        }
+        const char* start = p_;
+        const char* stop = end_ - p_ > static_cast<std::ptrdiff_t>(maxDigits) ? p_ + maxDigits : end_;
+        unsigned v = 0;
+        for (; p_ != stop; ++p_) {
+            unsigned digit = static_cast<unsigned char>(kindOf(*p_));  // a non-digit becomes 254 or 255
+            if (digit >= base) break;
+            v = v * base + digit;
+        }
+        if (p_ == start || (bits < 32 && (v >> bits) != 0)) return false;
+        value = v;
+        return fieldEnd();
+    }
+
+    bool direction(Direction& direction) {
+        if (end_ - p_ >= 2 && p_[1] == 'l' && (p_[0] == 'u' || p_[0] == 'd')) {
+            direction = p_[0] == 'u' ? Direction::Uplink : Direction::Downlink;
+            p_ += 2;
+        } else if (p_ != end_ && p_[0] == '-') {
+            direction = Direction::Unknown;
+            ++p_;
+        } else {
+            return false;
+        }
+        return fieldEnd();
+    }
+
+    bool payload(std::vector<std::uint8_t>& payload) {
+        std::size_t most = static_cast<std::size_t>(end_ - p_ + 1) / 3;
+        if (payload.size() < most) payload.resize(most);
+        std::uint8_t* out = payload.data();
+        // Kept in locals: the octets written could otherwise alias p_.
+        const char* p = p_;
+        const char* const end = end_;
+        for (;;) {
+            // Octets followed by one space, the most common.
+            while (end - p >= 3 && p[2] == ' ' && octet(p, out)) p += 3;
+            while (p != end && *p == ' ') ++p;
+            if (p == end) break;
+            if (end - p < 2 || !octet(p, out)) return false;
+            p += 2;
+            if (p != end && *p != ' ') return false;
+        }
+        payload.resize(static_cast<std::size_t>(out - payload.data()));
+        return true;
+    }
+
+    // Stores the octet of the two hex digits at p; false for other characters.
+    static bool octet(const char* p, std::uint8_t*& out) {
+        int high = kindOf(p[0]);
+        int low = kindOf(p[1]);
+        if ((high | low) < 0) return false;
+        *out++ = static_cast<std::uint8_t>(high << 4 | low);
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
 }  // namespace
 
 ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::string& error) {
-    line = line.substr(0, line.find('#'));
+    if (const void* hash = std::memchr(line.data(), '#', line.size()))
+        line = line.substr(0, static_cast<std::size_t>(static_cast<const char*>(hash) - line.data()));
+    if (!line.empty() && !isBlank(line[0]) && PlainLine(line).read(record)) return ParseResult::Record;
     std::size_t pos = 0;
     std::string_view fields[4];
     int n = 0;

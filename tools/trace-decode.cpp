@@ -66,39 +66,73 @@ const char helpText[] =
     "not be read or the output could not be written; 2 on a usage error or when\n"
     "the plug-in could not be loaded.\n";
 
+// Writers of short pieces into a buffer with room for them; each returns the
+// end of what it wrote.
+template <std::size_t N>
+char* put(char* p, const char (&text)[N]) {
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
+}
+
+// Writes ten characters, of which the number's digits are kept.
+char* putDecimal(char* p, unsigned value) {
+    static const char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[20] = {};
+    char* q = digits + 10;
+    for (; value >= 100; value /= 100) {
+        q -= 2;
+        std::memcpy(q, pairs + 2 * (value % 100), 2);
+    }
+    if (value >= 10) {
+        q -= 2;
+        std::memcpy(q, pairs + 2 * value, 2);
+    } else {
+        *--q = static_cast<char>('0' + value);
+    }
+    std::memcpy(p, q, 10);
+    return p + (digits + 10 - q);
+}
+
+// 0x and at least four upper-case hex digits.
+char* putHex(char* p, unsigned value) {
+    int n = 4;
+    while (n < 8 && (value >> (4 * n)) != 0) ++n;
+    *p++ = '0';
+    *p++ = 'x';
+    while (n != 0) *p++ = "0123456789ABCDEF"[(value >> (4 * --n)) & 0xF];
+    return p;
+}
+
 // Standard output through one large buffer. After a failed write it writes
 // nothing more and remembers why.
 class Output {
 public:
+    // The most that room() gives.
+    static constexpr std::size_t maxRoom = 256;
+
     Output() : buffer_(new char[capacity]) {}
 
     Output& operator<<(std::string_view text) {
-        if (text.size() > capacity - used_) {
-            flush();
-            if (text.size() >= capacity) {  // too large to be worth a copy
-                write(text.data(), text.size());
-                return *this;
-            }
+        if (text.size() <= capacity - used_) {
+            std::memcpy(buffer_.get() + used_, text.data(), text.size());
+            used_ += text.size();
+        } else {
+            writeLarge(text);
         }
-        std::memcpy(buffer_.get() + used_, text.data(), text.size());
-        used_ += text.size();
         return *this;
     }
     Output& operator<<(char c) { return *this << std::string_view(&c, 1); }
-    Output& operator<<(unsigned value) {
-        char digits[16];
-        char* p = digits + sizeof digits;
-        do *--p = static_cast<char>('0' + value % 10);
-        while ((value /= 10) != 0);
-        return *this << std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p));
+
+    // Room for n (at most maxRoom) more characters at the buffer's end, to be
+    // written there and taken with commit().
+    char* room(std::size_t n) {
+        if (n > capacity - used_) flush();
+        return buffer_.get() + used_;
     }
-    // 0x and at least four upper-case hex digits.
-    void hex(unsigned value) {
-        char digits[16];
-        char* p = digits + sizeof digits;
-        for (int n = 0; n < 4 || value != 0; ++n, value >>= 4) *--p = "0123456789ABCDEF"[value & 0xF];
-        *this << "0x" << std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p));
-    }
+    void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
 
     // Writes out what is buffered; false when a write failed, now or before.
     bool flush() {
@@ -119,6 +153,17 @@ public:
 
 private:
     static constexpr std::size_t capacity = 1 << 20;
+
+    // A text that does not fit into what is left of the buffer.
+    void writeLarge(std::string_view text) {
+        flush();
+        if (text.size() >= capacity) {  // too large to be worth a copy
+            write(text.data(), text.size());
+            return;
+        }
+        std::memcpy(buffer_.get(), text.data(), text.size());
+        used_ = text.size();
+    }
 
     void write(const char* data, std::size_t size) {
         errno = 0;
@@ -141,7 +186,7 @@ public:
 
     bool setStaticMessageInfos(std::vector<StaticMessageInfo>& infos) override {
         for (const StaticMessageInfo& info : infos) {
-            out_.hex(info.getId());
+            out_.commit(putHex(out_.room(Output::maxRoom), info.getId()));
             out_ << '\t' << info.getName() << '\t' << info.getCategory() << '\t' << info.getSubcategory() << '\n';
         }
         return true;
@@ -199,12 +244,24 @@ public:
 private:
     void decode(Decoder::FrameWork::Decoder& decoder, const std::string& source, unsigned lineNo) {
         ++records_;
-        out_ << "=== record " << records_ << " (";
-        if (namesFiles_) out_ << source << ", ";
-        out_ << "line " << lineNo << "): type " << record_.recordType << ", header kind " << record_.headerKind
-             << ", message id ";
-        out_.hex(record_.messageId);
-        out_ << ", " << Host::directionName(record_.direction) << '\n';
+        char* p = put(out_.room(Output::maxRoom), "=== record ");
+        p = put(putDecimal(p, records_), " (");
+        if (namesFiles_) {
+            out_.commit(p);
+            out_ << source << ", ";
+            p = out_.room(Output::maxRoom);
+        }
+        p = putDecimal(put(p, "line "), lineNo);
+        p = putDecimal(put(p, "): type "), record_.recordType);
+        p = putDecimal(put(p, ", header kind "), record_.headerKind);
+        p = putHex(put(p, ", message id "), record_.messageId);
+        p = put(p, ", ");
+        const char* direction = Host::directionName(record_.direction);
+        std::size_t directionLength = std::strlen(direction);
+        std::memcpy(p, direction, directionLength);
+        p += directionLength;
+        *p++ = '\n';
+        out_.commit(p);
         Log log(record_.headerKind, record_.messageId, record_.direction, record_.payload);
 
         ErrorInfo errors(false);

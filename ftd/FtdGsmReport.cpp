@@ -20,20 +20,20 @@ FtdGsmSet gsmSetForModel(unsigned hwModel) {
 
 bool MsgNokiaFtdGsmReport::decode(DecodeData& d, const LogDecoderState&) {
     return decodeMessage(*this, d, [&] {
-        setBPresent = setAPresent = setCPresent = false;
+        present.clear();
         unhandled.clear();
         numberOfParameters = d.decodeUnsignedBits(8);
         switch (gsmSetForModel(hwModelOf(*this))) {
         case FtdGsmSet::B:
-            setBPresent = true;
+            present.choose(kSetB);
             decodeFresh(d, setB);
             break;
         case FtdGsmSet::A:
-            setAPresent = true;
+            present.choose(kSetA);
             decodeFresh(d, setA);
             break;
         case FtdGsmSet::C:
-            setCPresent = true;
+            present.choose(kSetC);
             decodeFresh(d, setC);
             break;
         }
@@ -45,9 +45,9 @@ int MsgNokiaFtdGsmReport::decodeText(DecodeData& d, DecodeTextData& t, const Log
     decode(d, s);
     return writeMessage(*this, kId, t, [&] {
         t.addUInt(8, numberOfParameters, "Number of parameters");
-        if (setBPresent) setB->decodeText(t);
-        if (setAPresent) setA->decodeText(t);
-        if (setCPresent) setC->decodeText(t);
+        if (present.has(kSetB)) setB->decodeText(t);
+        if (present.has(kSetA)) setA->decodeText(t);
+        if (present.has(kSetC)) setC->decodeText(t);
         unhandled.decodeText(t);
     });
 }

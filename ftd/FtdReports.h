@@ -92,9 +92,8 @@ public:
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s);
 
 private:
-    bool setBPresent = false;
-    bool setAPresent = false;
-    bool setCPresent = false;
+    enum : unsigned { kSetB, kSetA, kSetC };
+    ChoiceFlags<3> present;
     unsigned numberOfParameters = 0;
     std::unique_ptr<IeFtdGsmParametersB> setB;
     std::unique_ptr<IeFtdGsmParametersA> setA;

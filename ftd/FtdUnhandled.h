@@ -11,14 +11,6 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// Deletes what an earlier decode left, then creates and decodes afresh.
-template <class Part>
-void decodeFresh(DecodeData& d, std::unique_ptr<Part>& part) {
-    part.reset();
-    part = std::make_unique<Part>();
-    part->decode(d);
-}
-
 class IeFtdUnhandledData {
 public:
     // Length, then Length - 3 octets (Length 0 to 2 bounds nothing: up to
@@ -53,13 +45,14 @@ private:
 class FtdUnhandledStep {
 public:
     explicit FtdUnhandledStep(const char* label) : label_(label) {}
-    void clear() { present_ = false; }
+    void clear() { present_.clear(); }
     void decode(DecodeData& d);
     void decodeText(DecodeTextData& t) const;
 
 private:
     const char* label_;
-    bool present_ = false;
+    enum : unsigned { kList };
+    ChoiceFlags<1> present_;
     std::unique_ptr<IeFtdUnhandledList> list_;
 };
 

@@ -47,17 +47,16 @@ void IeFtdSubBlockFailure::decodeText(DecodeTextData& t) const {
 }
 
 void IeFtdText::decode(DecodeData& d) {
-    noTextPresent = false;
-    textPresent = false;
+    present.clear();
     text.string.octets.clear();
     length = d.decodeUnsignedBits(8);
     IeLimit limit(d, ftdValueBits(length));
     textFlag = d.decodeUnsignedBits(1);
     count = d.decodeUnsignedBits(7);
     if (textFlag == 1) {
-        noTextPresent = true;
+        present.choose(kNoText);
     } else {
-        textPresent = true;
+        present.choose(kText);
         // Count 0 bounds nothing: up to 256 octets.
         text.decode(d, countLess(count, 1));
     }
@@ -66,7 +65,7 @@ void IeFtdText::decodeText(DecodeTextData& t) const {
     t.skipBits(8);
     t.skipBits(1);
     t.skipBits(7);
-    if (!textPresent) return;
+    if (!present.has(kText)) return;
     // At most 255 octets, ended by the first zero octet.
     showGroup(t, "Value", text);
 }

@@ -112,8 +112,8 @@ public:
     void decodeText(DecodeTextData& t) const;
 
 private:
-    bool noTextPresent = false;
-    bool textPresent = false;
+    enum : unsigned { kNoText, kText };
+    ChoiceFlags<2> present;
     unsigned length = 0;
     unsigned textFlag = 0;
     unsigned count = 0;

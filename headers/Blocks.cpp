@@ -69,16 +69,15 @@ bool NokiaWcdmaHeader::lookup(long id, unsigned& value) const {
 }
 
 void NokiaGsmDlHeader::decode(DecodeData& d) {
-    bsicPresent = 0;
-    bsicInvalidPresent = 0;
+    present.clear();
     prefix.decode(d);
     unnamed8 = d.decodeUnsignedBits(8);
     bsicStatus = d.decodeUnsignedBits(2);
     if (bsicStatus == 0) {
-        bsicPresent = 1;
+        present.choose(kBsic);
         bsic.decode(d);
     } else {
-        bsicInvalidPresent = 1;
+        present.choose(kBsicInvalid);
         bsicInvalid.decode(d);
         d.jumpBits(6);
     }
@@ -91,8 +90,8 @@ void NokiaGsmDlHeader::decodeText(DecodeTextData& t) const {
     prefix.decodeText(t);
     t.skipBits(8);
     t.skipBits(2);   // BSIC status
-    if (bsicPresent == 1) bsic.decodeText(t);
-    if (bsicInvalidPresent == 1) showGroup(t, "BSIC invalid", bsicInvalid);
+    if (present.has(kBsic)) bsic.decodeText(t);
+    if (present.has(kBsicInvalid)) showGroup(t, "BSIC invalid", bsicInvalid);
     flags.decodeText(t);
     t.skipBits(24);
     t.addUInt(16, channelNumber, "Channel number");

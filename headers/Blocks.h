@@ -98,8 +98,8 @@ using NokiaGsmUlFlags = NokiaGsmFlags<1, 3>;
 
 // Legacy GSM downlink header (176 bits); the BSIC is read only for BSIC status 0.
 struct NokiaGsmDlHeader {
-    std::uint8_t bsicPresent = 0;
-    std::uint8_t bsicInvalidPresent = 0;
+    enum : unsigned { kBsic, kBsicInvalid };
+    ChoiceFlags<2> present;
     NokiaLegacyPrefix<32> prefix;
     unsigned unnamed8 = 0;
     unsigned bsicStatus = 0;       // 2 bits

@@ -5,25 +5,24 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 void GsmDlHeaderByKind::decode(DecodeData& d) {
-    firstPresent = 0;
-    secondPresent = 0;
+    present.clear();
     if (d.getHeaderKind() == 4299) {
-        firstPresent = 1;
+        present.choose(kFirst);
         first.decode(d);
     } else if (d.getHeaderKind() == 4294) {
-        secondPresent = 1;
+        present.choose(kSecond);
         second.decode(d);
     }
 }
 
 void GsmDlHeaderByKind::decodeText(DecodeTextData& t) const {
-    if (firstPresent == 1) first.decodeText(t);
-    if (secondPresent == 1) second.decodeText(t);
+    if (present.has(kFirst)) first.decodeText(t);
+    if (present.has(kSecond)) second.decodeText(t);
 }
 
 bool GsmDlHeaderByKind::lookup(long id, unsigned& value) const {
-    if (firstPresent == 1) return first.lookup(id, value);
-    if (secondPresent == 1) return second.lookup(id, value);
+    if (present.has(kFirst)) return first.lookup(id, value);
+    if (present.has(kSecond)) return second.lookup(id, value);
     return false;
 }
 

@@ -78,8 +78,8 @@ struct SacchShortPdLayout {
 // The downlink header of the RLC/MAC control messages: read in one of two
 // alternatives, chosen by the record's header kind; neither for other kinds.
 struct GsmDlHeaderByKind {
-    std::uint8_t firstPresent = 0;
-    std::uint8_t secondPresent = 0;
+    enum : unsigned { kFirst, kSecond };
+    ChoiceFlags<2> present;
     NokiaGsmDlHeader first;   // header kind 4299
     NokiaGsmDlHeader second;  // header kind 4294
     void decode(DecodeData& d);

@@ -23,10 +23,10 @@ bool V3RrcFields::lookup(long id, unsigned& value) const {
 }
 
 void V3GsmRrLayout::decode(DecodeData& d) {
-    extensionPresent = 0;
+    present.clear();
     header.decode(d);
     if (header.entityId == 2 && header.groupId == 10 && header.traceId == 1) {
-        extensionPresent = 1;
+        present.choose(kExtension);
         carrier = d.decodeUnsignedBits(16);
         d.jumpBits(2);
         bsic.decode(d);
@@ -35,7 +35,7 @@ void V3GsmRrLayout::decode(DecodeData& d) {
 }
 void V3GsmRrLayout::decodeText(DecodeTextData& t) const {
     header.decodeText(t);
-    if (extensionPresent == 1) {
+    if (present.has(kExtension)) {
         t.addUInt(16, carrier, "Carrier");
         showGroup(t, "BSIC", bsic);
     }
@@ -43,8 +43,8 @@ void V3GsmRrLayout::decodeText(DecodeTextData& t) const {
 }
 bool V3GsmRrLayout::lookup(long id, unsigned& value) const {
     switch (id) {
-    case HeaderIeId::arfcn: return extensionPresent == 1 && answer(value, carrier);
-    case HeaderIeId::noCarrierInfo: return answer(value, extensionPresent == 1 ? 0 : 1);
+    case HeaderIeId::arfcn: return present.has(kExtension) && answer(value, carrier);
+    case HeaderIeId::noCarrierInfo: return answer(value, present.has(kExtension) ? 0 : 1);
     default: return header.lookup(id, value);
     }
 }

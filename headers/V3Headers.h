@@ -38,7 +38,8 @@ struct V3RrcLayout {
 // V3 GSM RR: the carrier-and-BSIC extension only for EntityID 2, GroupID 10,
 // TraceID 1; then the layer-3 RR header.
 struct V3GsmRrLayout {
-    std::uint8_t extensionPresent = 0;
+    enum : unsigned { kExtension };
+    ChoiceFlags<1> present;
     NokiaV3Header header;
     unsigned carrier = 0;  // 16 bits
     IeGsmBsic_6bit bsic;

@@ -5,16 +5,16 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 void IeGsmMeasuredCell::decode(DecodeData& d, int variant) {
-    gsmVariant = gprsVariant = 0;
+    present.clear();
     carrier.decode(d);
     rxLev = static_cast<std::int8_t>(d.decodeSignedBits(8));
     if (variant == 0) {
-        gsmVariant = 1;
+        present.choose(kGsmVariant);
         rxQual = static_cast<std::uint8_t>(d.decodeUnsignedBits(8));
         c1 = static_cast<std::int16_t>(d.decodeSignedBitsLittleEndian(16));
         c2 = static_cast<std::int16_t>(d.decodeSignedBitsLittleEndian(16));
     } else {
-        gprsVariant = 1;
+        present.choose(kGprsVariant);
         d.jumpBits(8);
         c31 = static_cast<std::int16_t>(d.decodeSignedBitsLittleEndian(16));
         c32 = static_cast<std::int16_t>(d.decodeSignedBitsLittleEndian(16));
@@ -23,17 +23,17 @@ void IeGsmMeasuredCell::decode(DecodeData& d, int variant) {
 
 int IeGsmMeasuredCell::decodeText(DecodeTextData& t) const {
     carrier.decodeText(t);
-    showFormat(t, 8, "RxLev", "(%d) %d dBm", rxLev, rxLev);
-    if (gsmVariant == 1) {
+    int answer = showFormat(t, 8, "RxLev", "(%d) %d dBm", rxLev, rxLev);
+    if (present.has(kGsmVariant)) {
         showSpecial(t, 8, "RxQual", rxQual, 255, "Not present", "%d");
         showSpecial(t, 16, "C1", static_cast<std::uint32_t>(c1), 0x7000, "Not present", "%d");
-        showSpecial(t, 16, "C2", static_cast<std::uint32_t>(c2), 0x7000, "Not present", "%d");
+        answer = showSpecial(t, 16, "C2", static_cast<std::uint32_t>(c2), 0x7000, "Not present", "%d");
     }
-    if (gprsVariant == 1) {
+    if (present.has(kGprsVariant)) {
         t.addInt(16, c31, "C31");
-        t.addInt(16, c32, "C32");
+        answer = t.addInt(16, c32, "C32");
     }
-    return 0;
+    return answer;
 }
 
 void IeGsmCellInfo::decode(DecodeData& d) {
@@ -52,8 +52,7 @@ int IeGsmCellInfo::decodeText(DecodeTextData& t) const {
     t.addUInt(8, rxLevAccessMin, "RXLEV_ACCESS_MIN");
     t.addUInt(8, cellBarAccess, "CELL_BAR_ACCESS");
     t.addUInt(16, lac, "LAC");
-    t.addUInt(16, cellId, "Cell_ID");
-    return 0;
+    return t.addUInt(16, cellId, "Cell_ID");
 }
 
 void IeGsmScanEntry::decode(DecodeData& d) {
@@ -65,8 +64,7 @@ void IeGsmScanEntry::decode(DecodeData& d) {
 int IeGsmScanEntry::decodeText(DecodeTextData& t) const {
     showGroup(t, "ARFCN", arfcn);
     showFormat(t, 8, "RxLev", "(%d) %d dBm", rxLev, rxLev);
-    showGroup(t, "BSIC", bsic);
-    return 0;
+    return showGroup(t, "BSIC", bsic);
 }
 
 int IeGsmSignalStrength::decodeText(DecodeTextData& t) const {
@@ -75,13 +73,11 @@ int IeGsmSignalStrength::decodeText(DecodeTextData& t) const {
         {126, "(%d) Not measured. More than 30 neighbors allocated."},
         {125, "(%d) Not measured. Serving channel does not allow measurement."},
     };
-    showSpecialValues(t, 8, "Signal strength", value, specials, "%d");
-    return 0;
+    return showSpecialValues(t, 8, "Signal strength", value, specials, "%d");
 }
 
 int IeTxPowerValue::decodeText(DecodeTextData& t) const {
-    showSpecial(t, 8, "TxPower value", value, 255, "255 (invalid)", "%d");
-    return 0;
+    return showSpecial(t, 8, "TxPower value", value, 255, "255 (invalid)", "%d");
 }
 
 void IeTimeslotInUseArray::decode(DecodeData& d) {
@@ -89,9 +85,8 @@ void IeTimeslotInUseArray::decode(DecodeData& d) {
 }
 
 int IeTimeslotInUseArray::decodeText(DecodeTextData& t) const {
-    showArray(t, "timeslotInUseArray", flags,
-              [&t](std::uint8_t flag, int) { showEnum(t, 1, "Timeslot In Use", flag, timeslotInUseText); });
-    return 0;
+    return showArray(t, "timeslotInUseArray", flags,
+                     [&t](std::uint8_t flag, int) { showEnum(t, 1, "Timeslot In Use", flag, timeslotInUseText); });
 }
 
 }  // namespace GeneratedCode

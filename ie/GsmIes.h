@@ -38,8 +38,7 @@ class IeGprsCodingScheme {
 public:
     void decode(DecodeData& d) { value = static_cast<std::uint8_t>(d.decodeUnsignedBits(8)); }
     int decodeText(DecodeTextData& t) const {
-        showEnum(t, 8, "Coding Scheme", value, Names);
-        return 0;
+        return showEnum(t, 8, "Coding Scheme", value, Names);
     }
     std::uint8_t value = 0;
 };
@@ -71,8 +70,8 @@ public:
     void decode(DecodeData& d, int variant);
     int decodeText(DecodeTextData& t) const;
 
-    std::uint8_t gsmVariant = 0;
-    std::uint8_t gprsVariant = 0;
+    enum : unsigned { kGsmVariant, kGprsVariant };
+    ChoiceFlags<2> present;
     GsmCarrier carrier;
     std::int8_t rxLev = 0;
     std::uint8_t rxQual = 0;

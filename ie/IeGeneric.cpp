@@ -16,8 +16,8 @@ bool printable(std::uint8_t octet) { return octet >= 0x20 && octet <= 0x7F; }
 
 // An array whose items each hold one field written by showItem(element).
 template <class Container, class ShowItem>
-void showPlainArray(DecodeTextData& t, const char* label, const Container& elements, ShowItem showItem) {
-    showArray(t, label, elements, [&](const auto& e, int) { showItem(e); });
+int showPlainArray(DecodeTextData& t, const char* label, const Container& elements, ShowItem showItem) {
+    return showArray(t, label, elements, [&](const auto& e, int) { showItem(e); });
 }
 
 const char* stringValueText(const IeByteString& string, char* buf, int size) {
@@ -29,8 +29,7 @@ const char* stringValueText(const IeByteString& string, char* buf, int size) {
 void IeByteString::decode(DecodeData& d, unsigned maxLength) { decodeValues(d, octets, counted(maxLength), 8); }
 
 int IeByteString::decodeText(DecodeTextData& t) const {
-    showPlainArray(t, "String", octets, [&t](std::uint8_t o) { t.addUInt(8, o, "Char"); });
-    return 0;
+    return showPlainArray(t, "String", octets, [&t](std::uint8_t o) { t.addUInt(8, o, "Char"); });
 }
 
 void IeByteString::assign(const std::uint8_t* data, std::size_t n) { assignElements(octets, data, n); }
@@ -71,26 +70,26 @@ void IeLengthString::decode(DecodeData& d) {
 const char* IeLengthString::valueText(char* buf, int size) const { return stringValueText(string, buf, size); }
 
 void IeIpAddress::decode(DecodeData& d) {
-    noAddressPresent = ipv4Present = ipv6Present = 0;
+    present.clear();
     selector = static_cast<std::uint8_t>(d.decodeUnsignedBits(8));
     if (selector == 0) {
-        noAddressPresent = 1;
+        present.choose(kNoAddress);
         noAddress.decode(d);
     } else if (selector == 4) {
-        ipv4Present = 1;
+        present.choose(kIpv4);
         ipv4.decode(d);
     } else {
-        ipv6Present = 1;
+        present.choose(kIpv6);
         ipv6.decode(d);
     }
 }
 
 int IeIpAddress::decodeText(DecodeTextData& t) const {
-    t.skipBits(8);
-    if (noAddressPresent == 1) showGroup(t, "No IP Address", noAddress);
-    if (ipv4Present == 1) showGroup(t, "IP v4 Address", ipv4);
-    if (ipv6Present == 1) showGroup(t, "IP v6 Address", ipv6);
-    return 0;
+    int answer = t.skipBits(8);
+    if (present.has(kNoAddress)) answer = showGroup(t, "No IP Address", noAddress);
+    if (present.has(kIpv4)) answer = showGroup(t, "IP v4 Address", ipv4);
+    if (present.has(kIpv6)) answer = showGroup(t, "IP v6 Address", ipv6);
+    return answer;
 }
 
 void IeWideString::decode(DecodeData& d, unsigned maxLength) {
@@ -129,8 +128,7 @@ int IeBitArray::decodeText(DecodeTextData& t) const {
 void IeData64k::decode(DecodeData& d, unsigned maxLength) { decodeValues(d, octets, counted(maxLength), 8); }
 
 int IeData64k::decodeText(DecodeTextData& t) const {
-    showPlainArray(t, "Data", octets, [&t](std::uint8_t o) { t.addUInt(8, o, "byte"); });
-    return 0;
+    return showPlainArray(t, "Data", octets, [&t](std::uint8_t o) { t.addUInt(8, o, "byte"); });
 }
 
 const char* IeInt32Text::valueText(char* buf, int size) const { return formatInto(buf, size, "%d", value); }

@@ -85,9 +85,9 @@ public:
                 piece.format(i ? ":%04X" : "%04X", groups[i]);
             appendPiece(text, piece.c_str());
         }
-        t.addText(Bits, Mask ? "Address mask" : "Address", text.c_str());
-        for (unsigned i = 1; i < N; ++i) t.skipBits(Bits);
-        return 0;
+        int answer = t.addText(Bits, Mask ? "Address mask" : "Address", text.c_str());
+        for (unsigned i = 1; i < N; ++i) answer = t.skipBits(Bits);
+        return answer;
     }
 
     unsigned groups[N] = {};
@@ -104,9 +104,8 @@ public:
     void decode(DecodeData& d);
     int decodeText(DecodeTextData& t) const;
 
-    std::uint8_t noAddressPresent = 0;
-    std::uint8_t ipv4Present = 0;
-    std::uint8_t ipv6Present = 0;
+    enum : unsigned { kNoAddress, kIpv4, kIpv6 };
+    ChoiceFlags<3> present;
     std::uint8_t selector = 0;
     IeEmpty noAddress;
     IeIpv4Address ipv4;

@@ -1,7 +1,7 @@
 // The hand-written helpers that the trace headers, information elements and
 // messages are written with: reads in either octet order and checked reads,
-// bit-limit guards, repeated members and their loops, presence flags of
-// alternatives, field rows, and the text writers for value texts,
+// bit-limit guards, repeated members and their loops, heap members, presence
+// flags, field rows, and the text writers for value texts,
 // enumerations, special values, groups and arrays.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -176,10 +177,24 @@ void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops) {
     decodeRepeated(d, r, stops, [&d](T& e) { e.decode(d); });
 }
 
+// ----------------------------------------------------------- heap members
+
+// A member held on the heap: deletes what an earlier decode left, then
+// creates and decodes afresh.
+template <class Part>
+void decodeFresh(DecodeData& d, std::unique_ptr<Part>& part) {
+    part.reset();
+    part = std::make_unique<Part>();
+    part->decode(d);
+}
+
 // --------------------------------------------------------- alternatives
 
-// The presence flags of N alternatives chosen by an index: cleared before the
-// body is read, then the chosen one set; an index past the last chooses none.
+// The presence flags of a type's optional members and alternatives, one octet
+// each (the one way to write them): cleared before anything is read, then
+// the flag of each member or branch read set to 1; a branch is shown when its
+// flag is 1. Alternatives chosen by an index use it directly; an index past
+// the last chooses none.
 template <std::size_t N>
 class ChoiceFlags {
 public:
@@ -250,20 +265,20 @@ inline const char* enumText(ValueText& buf, std::uint32_t value, ValueNameFn tab
 }
 
 // An enumerated field: addText(bits, label, "(%d) %s").
-inline void showEnum(DecodeTextData& t, int bits, const char* label, std::uint32_t value, ValueNameFn table) {
+inline int showEnum(DecodeTextData& t, int bits, const char* label, std::uint32_t value, ValueNameFn table) {
     ValueText buf;
-    t.addText(bits, label, enumText(buf, value, table));
+    return t.addText(bits, label, enumText(buf, value, table));
 }
 
 // A field shown by a formatted value text.
-inline void showFormat(DecodeTextData& t, int bits, const char* label, const char* fmt, ...) MORVIK_PRINTF(4, 5);
-inline void showFormat(DecodeTextData& t, int bits, const char* label, const char* fmt, ...) {
+inline int showFormat(DecodeTextData& t, int bits, const char* label, const char* fmt, ...) MORVIK_PRINTF(4, 5);
+inline int showFormat(DecodeTextData& t, int bits, const char* label, const char* fmt, ...) {
     ValueText buf;
     va_list args;
     va_start(args, fmt);
     formatText(buf.data(), ValueText::size, fmt, args);
     va_end(args);
-    t.addText(bits, label, buf.c_str());
+    return t.addText(bits, label, buf.c_str());
 }
 
 // A raw value with a text of its own; the format may show the value ("%d").
@@ -283,38 +298,43 @@ const char* specialValueText(ValueText& buf, int value, const SpecialValue (&spe
 }
 
 template <std::size_t N>
-void showSpecialValues(DecodeTextData& t, int bits, const char* label, int value, const SpecialValue (&specials)[N],
-                       const char* normalFormat) {
+int showSpecialValues(DecodeTextData& t, int bits, const char* label, int value, const SpecialValue (&specials)[N],
+                      const char* normalFormat) {
     ValueText buf;
-    t.addText(bits, label, specialValueText(buf, value, specials, normalFormat));
+    return t.addText(bits, label, specialValueText(buf, value, specials, normalFormat));
 }
 
 // A field with one special raw value: specialFormat for it, else
 // normalFormat, each given the value as an int.
-inline void showSpecial(DecodeTextData& t, int bits, const char* label, std::uint32_t value, std::uint32_t special,
-                        const char* specialFormat, const char* normalFormat) {
+inline int showSpecial(DecodeTextData& t, int bits, const char* label, std::uint32_t value, std::uint32_t special,
+                       const char* specialFormat, const char* normalFormat) {
     const SpecialValue specials[] = {{static_cast<int>(special), specialFormat}};
-    showSpecialValues(t, bits, label, static_cast<int>(value), specials, normalFormat);
+    return showSpecialValues(t, bits, label, static_cast<int>(value), specials, normalFormat);
 }
 
 // ------------------------------------------------------------- field rows
 
-// One row of a layout: read `u` of `bits`; shown with addUInt, or with
-// addText "(%d) %s" when the row names a value-name table.
+// One row of a layout: an unsigned field of `bits`, big-endian unless the row
+// says little-endian; shown with addUInt, or with addText "(%d) %s" when the
+// row names a value-name table.
 struct FieldRow {
+    constexpr FieldRow(const char* label_, unsigned bits_, ValueNameFn table_ = nullptr)
+        : label(label_), bits(bits_), table(table_) {}
+    constexpr FieldRow(const char* label_, unsigned bits_, OctetOrder order_)
+        : label(label_), bits(bits_), order(order_) {}
+
     const char* label;
     unsigned bits;
     ValueNameFn table = nullptr;
+    OctetOrder order = OctetOrder::bigEndian;
 };
 
-inline unsigned readField(DecodeData& d, const FieldRow& row) { return d.decodeUnsignedBits(row.bits); }
+inline unsigned readField(DecodeData& d, const FieldRow& row) { return readUnsigned(d, row.bits, row.order); }
 
-inline void showField(DecodeTextData& t, const FieldRow& row, unsigned value) {
+inline int showField(DecodeTextData& t, const FieldRow& row, unsigned value) {
     int bits = static_cast<int>(row.bits);
-    if (row.table)
-        showEnum(t, bits, row.label, value, row.table);
-    else
-        t.addUInt(bits, value, row.label);
+    if (row.table) return showEnum(t, bits, row.label, value, row.table);
+    return t.addUInt(bits, value, row.label);
 }
 
 // The rows in order, as a member or an element.
@@ -326,9 +346,10 @@ public:
         for (const FieldRow* row : kRows) values[i++] = readField(d, *row);
     }
     int decodeText(DecodeTextData& t) const {
+        int answer = 0;
         std::size_t i = 0;
-        for (const FieldRow* row : kRows) showField(t, *row, values[i++]);
-        return 0;
+        for (const FieldRow* row : kRows) answer = showField(t, *row, values[i++]);
+        return answer;
     }
 
 private:
@@ -353,26 +374,26 @@ struct IsScalarIe<T, std::void_t<decltype(&T::valueText)>> : std::true_type {
 // An IE member inside a group: a scalar shows its value text as the group's
 // value, any other member an empty one.
 template <class Ie>
-void showGroup(DecodeTextData& t, const char* label, const Ie& ie) {
+int showGroup(DecodeTextData& t, const char* label, const Ie& ie) {
     ValueText buf;
     if constexpr (IsScalarIe<Ie>::value) ie.valueText(buf.data(), ValueText::size);
     t.beginGroup(label, buf.c_str());
     ie.decodeText(t);
-    t.endGroup();
+    return t.endGroup();
 }
 
 // A group around arbitrary content.
 template <class Content>
-void showGroupOf(DecodeTextData& t, const char* label, Content content) {
+int showGroupOf(DecodeTextData& t, const char* label, Content content) {
     t.beginGroup(label, "");
     content();
-    t.endGroup();
+    return t.endGroup();
 }
 
 // A repeated member: the array node and one item per decoded element;
 // showItem(const T& element, int index) writes the element.
 template <class Container, class ShowItem>
-void showArray(DecodeTextData& t, const char* label, const Container& elements, ShowItem showItem) {
+int showArray(DecodeTextData& t, const char* label, const Container& elements, ShowItem showItem) {
     t.beginArray(label, "");
     int index = 0;
     for (const auto& element : elements) {
@@ -381,7 +402,7 @@ void showArray(DecodeTextData& t, const char* label, const Container& elements, 
         t.endArrayItem(index);
         ++index;
     }
-    t.endArray();
+    return t.endArray();
 }
 
 // A repeated member whose items carry a value text and only account the
@@ -403,17 +424,21 @@ int showAccountedArray(DecodeTextData& t, const char* label, const char* arrayTe
 
 // A repeated IE member whose items are the elements' own text.
 template <class Container>
-void showArray(DecodeTextData& t, const char* label, const Container& elements) {
-    showArray(t, label, elements, [&t](const auto& e, int) { e.decodeText(t); });
+int showArray(DecodeTextData& t, const char* label, const Container& elements) {
+    return showArray(t, label, elements, [&t](const auto& e, int) { e.decodeText(t); });
 }
 
 // A repeated IE member whose items hold the element in a group.
 template <class Container>
-void showArrayOfGroups(DecodeTextData& t, const char* label, const char* itemLabel, const Container& elements) {
-    showArray(t, label, elements, [&t, itemLabel](const auto& e, int) { showGroup(t, itemLabel, e); });
+int showArrayOfGroups(DecodeTextData& t, const char* label, const char* itemLabel, const Container& elements) {
+    return showArray(t, label, elements, [&t, itemLabel](const auto& e, int) { showGroup(t, itemLabel, e); });
 }
 
 // ----------------------------------------------------------------- IeEmpty
+
+// An IE's decodeText returns the sink's answer to the last call it made, 0
+// when it writes nothing; the helpers above return the answer of their last
+// call (endGroup, endArray) for that. No owner uses it.
 
 // The empty information element: no fields; owners show it as an empty group.
 class IeEmpty {

@@ -22,11 +22,8 @@ int IeFddMeasuredCell::decodeText(DecodeTextData& t) const {
     t.addUInt(9, primaryScramblingCode, "Primary scrambling code");
     showGroup(t, "Ec/No (dB)", ecNo);
     showGroup(t, "RSCP (dBm)", rscp);
-    if (pathloss == 65535)
-        t.addText(16, "Pathloss", "Invalid");
-    else
-        showFormat(t, 16, "Pathloss", "%.2f dB", pathloss / 256.0);
-    return 0;
+    if (pathloss == 65535) return t.addText(16, "Pathloss", "Invalid");
+    return showFormat(t, 16, "Pathloss", "%.2f dB", pathloss / 256.0);
 }
 
 void IeFddFrequencyMeasurement::decode(DecodeData& d) {
@@ -43,8 +40,7 @@ int IeFddFrequencyMeasurement::decodeText(DecodeTextData& t) const {
     showGroup(t, "RSSI (dBm)", rssi);
     showEnum(t, 2, "Frequency type", frequencyType, frequencyTypeText);
     t.addUInt(8, cellCount, "Cell Count");
-    showArrayOfGroups(t, "Cell Data", "Cell", cells);
-    return 0;
+    return showArrayOfGroups(t, "Cell Data", "Cell", cells);
 }
 
 void IeScanPilotInfo::decode(DecodeData& d) {
@@ -72,8 +68,7 @@ void IeScanPilotList::decode(DecodeData& d) {
 int IeScanPilotList::decodeText(DecodeTextData& t) const {
     showGroup(t, "ARFCN", arfcn);
     t.addUInt(16, numberOfPilots, "NumberOfPilots");
-    showArrayOfGroups(t, "ScanPilotInfo_ARRAY", "scanPilotInfo", pilots);
-    return 0;
+    return showArrayOfGroups(t, "ScanPilotInfo_ARRAY", "scanPilotInfo", pilots);
 }
 
 void IeWcdmaGsmCellMeasurement::decode(DecodeData& d) {
@@ -100,7 +95,7 @@ int IeWcdmaGsmCellMeasurement::decodeText(DecodeTextData& t) const {
 // ------------------------------------------ RACH, transport and HS channels
 
 void IeRachStatus::decode(DecodeData& d, unsigned messageId) {
-    trailingPresent = 0;
+    present.clear();
     rachStatus = d.decodeUnsignedBits(2);
     d.jumpBits(2);
     sfn = d.decodeUnsignedBits(12);
@@ -113,7 +108,7 @@ void IeRachStatus::decode(DecodeData& d, unsigned messageId) {
     controlPartWeight = readChecked(d, 8, "MessageControlPartWeight", 0, 15);
     dataPartWeight = readChecked(d, 8, "MessageDataPartWeight", 0, 15);
     if (messageId != kRachStatusV2Id) return;
-    trailingPresent = 1;
+    present.choose(kTrailing);
     messagePower = readSignedChecked(d, 8, "MessagePower", -60, 33);
     maxRetransmission = readChecked(d, 8, "MaxRetransmission", 1, 64);
 }
@@ -129,12 +124,12 @@ int IeRachStatus::decodeText(DecodeTextData& t) const {
     showFormat(t, 8, "Initial Power", "(%d) %d dBm", initialPower, initialPower);
     t.addUInt(8, preambleCount, "PreambleCount");
     t.addUInt(8, controlPartWeight, "MessageControlPartWeight");
-    t.addUInt(8, dataPartWeight, "MessageDataPartWeight");
-    if (trailingPresent == 1) {
+    int answer = t.addUInt(8, dataPartWeight, "MessageDataPartWeight");
+    if (present.has(kTrailing)) {
         showFormat(t, 8, "Message Power", "(%d) %d dBm", messagePower, messagePower);
-        t.addUInt(8, maxRetransmission, "MaxRetransmission");
+        answer = t.addUInt(8, maxRetransmission, "MaxRetransmission");
     }
-    return 0;
+    return answer;
 }
 
 void IeTrchBler::decode(DecodeData& d) {
@@ -145,8 +140,7 @@ void IeTrchBler::decode(DecodeData& d) {
 
 int IeTrchBler::decodeText(DecodeTextData& t) const {
     t.addUInt(5, trchId, "TrCH ID");
-    showGroup(t, "Filtered BLER", filteredBler);
-    return 0;
+    return showGroup(t, "Filtered BLER", filteredBler);
 }
 
 void IeTrchId::decode(DecodeData& d) {
@@ -189,18 +183,15 @@ int IeHsScchInfo::decodeText(DecodeTextData& t) const {
     t.addUInt(6, tbSizeInfo, "TB size info");
     t.addUInt(3, harqProcess, "HARQ process");
     t.addUInt(3, redundancyVersion, "Redundancy version");
-    showEnum(t, 1, "New data indicator bits", newDataIndicator, newDataIndicatorText);
-    return 0;
+    return showEnum(t, 1, "New data indicator bits", newDataIndicator, newDataIndicatorText);
 }
 
 int IeHsDpcchAckStatus::decodeText(DecodeTextData& t) const {
-    showEnum(t, 3, "Status", status, hsDpcchAckStatusText);
-    return 0;
+    return showEnum(t, 3, "Status", status, hsDpcchAckStatusText);
 }
 
 int IeHsDpcchCqi::decodeText(DecodeTextData& t) const {
-    showSpecial(t, 5, "CQI", cqi, 31, "(%d) CQI not sent", "%d");
-    return 0;
+    return showSpecial(t, 5, "CQI", cqi, 31, "(%d) CQI not sent", "%d");
 }
 
 void IeHsDpcchReport::decode(DecodeData& d) {
@@ -229,8 +220,7 @@ int IeHsDpcchReport::decodeText(DecodeTextData& t) const {
     showGroup(t, "Cqi2", cqi2);
     showGroup(t, "Cqi1", cqi1);
     showGroup(t, "Cqi5", cqi5);
-    showGroup(t, "Cqi4", cqi4);
-    return 0;
+    return showGroup(t, "Cqi4", cqi4);
 }
 
 // ------------------------------------------------ RLC throughput and AMR
@@ -254,8 +244,7 @@ void IeBearerThroughputList::decode(DecodeData& d) {
 
 int IeBearerThroughputList::decodeText(DecodeTextData& t) const {
     t.addUInt(32, timestamp, "Timestamp");
-    showArrayOfGroups(t, "BearerThroughput_Array", "bearerThroughputInfo", bearers);
-    return 0;
+    return showArrayOfGroups(t, "BearerThroughput_Array", "bearerThroughputInfo", bearers);
 }
 
 void IeAmrRateConfig::decode(DecodeData& d) {

@@ -88,12 +88,13 @@ private:
 // trailing fields.
 class IeRachStatus {
 public:
-    static constexpr unsigned kRachStatusV2Id = 38306;
+    static constexpr unsigned kRachStatusV2Id = 0x95A2;
     void decode(DecodeData& d, unsigned messageId);
     int decodeText(DecodeTextData& t) const;
 
 private:
-    std::uint8_t trailingPresent = 0;
+    enum : unsigned { kTrailing };
+    ChoiceFlags<1> present;
     unsigned rachStatus = 0;
     unsigned sfn = 0;
     IeFixedS16Q8 rscp;

@@ -13,21 +13,13 @@ namespace GeneratedCode {
 
 using MsgNokiaHiddenNasMessage = HeaderOnlyMessage<0x4202>;
 
-class MsgNokiaGanWlanQualMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x5F00;
-    explicit MsgNokiaGanWlanQualMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { quality = readChecked(d, 8, "quality", 0, 5); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] { showEnum(t, 8, "quality", quality, wlanQualityText); });
-    }
-
-private:
+struct GanWlanQualBody {
     unsigned quality = 0;
+    void decode(DecodeData& d) { quality = readChecked(d, 8, "quality", 0, 5); }
+    void decodeText(DecodeTextData& t) const { showEnum(t, 8, "quality", quality, wlanQualityText); }
 };
+
+using MsgNokiaGanWlanQualMessage = BodyMessage<0x5F00, GanWlanQualBody>;
 
 // A downlink message that came in corrupt: a complete second GSM downlink
 // header block after the record's own header.
@@ -53,31 +45,25 @@ struct RawOctetsBody {
     void decodeText(DecodeTextData& t) const { showGroup(t, "Data string", dataString); }
 };
 
-using MsgNokiaUnknownGmmMessage = BodyMessage<0x83FC, RawOctetsBody<RawOctetCount::traceDataLength>>;
-using MsgNokiaUnknownFtdMessage = BodyMessage<0x83FD, RawOctetsBody<RawOctetCount::restOfRecord>>;
+using MsgNokiaUnknownGmmMessage = BodyMessage<0x83FC, RawOctetsBody<RawOctetCount::traceDataLength>, HeaderValues::asked>;
+using MsgNokiaUnknownFtdMessage = BodyMessage<0x83FD, RawOctetsBody<RawOctetCount::restOfRecord>, HeaderValues::asked>;
 
-class MsgNokiaUnknownTraceMessage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x83FE;
-    explicit MsgNokiaUnknownTraceMessage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            traceId.decode(d);
-            contents.decode(d, traceDataLengthOf(*this));
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            showGroup(t, "Trace id", traceId);
-            showGroup(t, "Contents", contents);
-        });
-    }
-
-private:
+// An empty trace id, then the contents as up to 256 raw octets of the
+// header's trace data length.
+struct UnknownTraceBody {
     IeEmpty traceId;
     IeHexDataString contents;
+    void decode(DecodeData& d, MessageDecodeText& message) {
+        traceId.decode(d);
+        contents.decode(d, traceDataLengthOf(message));
+    }
+    void decodeText(DecodeTextData& t) const {
+        showGroup(t, "Trace id", traceId);
+        showGroup(t, "Contents", contents);
+    }
 };
+
+using MsgNokiaUnknownTraceMessage = BodyMessage<0x83FE, UnknownTraceBody, HeaderValues::asked>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

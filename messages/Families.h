@@ -1,54 +1,40 @@
-// The message families the dispatch knows. Each family file defines the rows
-// of its messages; add a family here to make its messages reachable.
+// The message families the dispatch knows, in dispatch order. Each family
+// file defines the rows of its messages; add a family here to make its
+// messages reachable.
 #pragma once
 
 #include "messages/MessageShape.h"
+
+// One family per line: FAMILY(the function that returns its rows).
+#define MORVIK_MESSAGE_FAMILIES(FAMILY) \
+    FAMILY(amrRows) \
+    FAMILY(coreNetworkCsdRows) \
+    FAMILY(coreNetworkRows) \
+    FAMILY(gsmRlcMacTraceRows) \
+    FAMILY(gsmCounterTraceRows) \
+    FAMILY(debugMessageRows) \
+    FAMILY(ftdRows) \
+    FAMILY(gsmModeReportRows) \
+    FAMILY(gprsModeReportRows) \
+    FAMILY(gsmMeasurementRows) \
+    FAMILY(gsmL1ControlRows) \
+    FAMILY(wcdmaRrcRows) \
+    FAMILY(wcdmaRlcRows) \
+    FAMILY(wcdmaAmrRows) \
+    FAMILY(wcdmaHspaRows) \
+    FAMILY(wcdmaChannelStatusRows) \
+    FAMILY(wcdmaMeasurementRows) \
+    FAMILY(wcdmaMeasurementEventRows) \
+    /* end */
 
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-DispatchRows amrRows();
-DispatchRows coreNetworkCsdRows();
-DispatchRows coreNetworkRows();
-DispatchRows gsmRlcMacTraceRows();
-DispatchRows gsmCounterTraceRows();
-DispatchRows debugMessageRows();
-DispatchRows ftdRows();
-DispatchRows gsmModeReportRows();
-DispatchRows gprsModeReportRows();
-DispatchRows gsmMeasurementRows();
-DispatchRows gsmL1ControlRows();
-DispatchRows wcdmaRrcRows();
-DispatchRows wcdmaRlcRows();
-DispatchRows wcdmaAmrRows();
-DispatchRows wcdmaHspaRows();
-DispatchRows wcdmaChannelStatusRows();
-DispatchRows wcdmaMeasurementRows();
-DispatchRows wcdmaMeasurementEventRows();
+#define MORVIK_DECLARE_FAMILY(rows) DispatchRows rows();
+MORVIK_MESSAGE_FAMILIES(MORVIK_DECLARE_FAMILY)
+#undef MORVIK_DECLARE_FAMILY
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel
 }  // namespace Morvik
-
-// One family per line.
-#define MORVIK_MESSAGE_FAMILIES \
-    amrRows(), \
-    coreNetworkCsdRows(), \
-    coreNetworkRows(), \
-    gsmRlcMacTraceRows(), \
-    gsmCounterTraceRows(), \
-    debugMessageRows(), \
-    ftdRows(), \
-    gsmModeReportRows(), \
-    gprsModeReportRows(), \
-    gsmMeasurementRows(), \
-    gsmL1ControlRows(), \
-    wcdmaRrcRows(), \
-    wcdmaRlcRows(), \
-    wcdmaAmrRows(), \
-    wcdmaHspaRows(), \
-    wcdmaChannelStatusRows(), \
-    wcdmaMeasurementRows(), \
-    wcdmaMeasurementEventRows(), \
-    /* end */

@@ -59,153 +59,116 @@ struct CtrlBlocksBody {
 using MsgNokiaGsmSlashGprsL1RecvCtrlBlocks = BodyMessage<0x9512, CtrlBlocksBody>;
 using MsgNokiaGsmSlashGprsL1SentCtrlBlocks = BodyMessage<0x9513, CtrlBlocksBody>;
 
-class MsgNokiaGsmSlashGprsTxPowerLevel : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x951A;
-    explicit MsgNokiaGsmSlashGprsTxPowerLevel(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            decodeRepeated(d, timeslots, fixedNumber(), [&d](TimeslotPower& p) {
-                p.timeslot = readChecked(d, 8, "Timeslot_number", 0, 7);
-                p.level = d.decodeUnsignedBits(8);
-            });
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            showArray(t, "timeSlotArray", timeslots, [&t](const TimeslotPower& p, int) {
-                t.addUInt(8, p.timeslot, "Timeslot_number");
-                showSpecial(t, 8, "Tx power level", p.level, 255, "Timeslot not allocated", "%d");
-            });
-        });
-    }
+// Timeslot number and power level, per timeslot.
+struct TimeslotPower {
+    unsigned timeslot = 0;
+    unsigned level = 0;
+};
 
-private:
-    struct TimeslotPower {
-        unsigned timeslot = 0;
-        unsigned level = 0;
-    };
+struct GsmTxPowerLevelBody {
     Repeated<TimeslotPower, 8> timeslots;
+
+    void decode(DecodeData& d) {
+        decodeRepeated(d, timeslots, fixedNumber(), [&d](TimeslotPower& p) {
+            p.timeslot = readChecked(d, 8, "Timeslot_number", 0, 7);
+            p.level = d.decodeUnsignedBits(8);
+        });
+    }
+    void decodeText(DecodeTextData& t) const {
+        showArray(t, "timeSlotArray", timeslots, [&t](const TimeslotPower& p, int) {
+            t.addUInt(8, p.timeslot, "Timeslot_number");
+            showSpecial(t, 8, "Tx power level", p.level, 255, "Timeslot not allocated", "%d");
+        });
+    }
 };
 
-class MsgNokiaGsmTaValue : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x951B;
-    explicit MsgNokiaGsmTaValue(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            d.jumpBits(8);
-            timingAdvance = d.decodeUnsignedBits(8);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            showSpecial(t, 8, "Timing advance", timingAdvance, 255, "Not defined", "%d");
-        });
-    }
-
-private:
+struct GsmTaValueBody {
     unsigned timingAdvance = 0;
+
+    void decode(DecodeData& d) {
+        d.jumpBits(8);
+        timingAdvance = d.decodeUnsignedBits(8);
+    }
+    void decodeText(DecodeTextData& t) const {
+        showSpecial(t, 8, "Timing advance", timingAdvance, 255, "Not defined", "%d");
+    }
 };
 
-class MsgNokiaGsmChannelConfig : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x951C;
-    explicit MsgNokiaGsmChannelConfig(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            carrier.decode(d);
-            channelType = d.decodeUnsignedBits(8);
-            rxTimeslots.decode(d);
-            d.jumpBits(8);
-            txTimeslots.decode(d);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            carrier.decodeText(t);
-            showEnum(t, 8, "Channel type", channelType, gsmChannelTypeText);
-            showGroup(t, "RxTnBitmap", rxTimeslots);
-            showGroup(t, "TxTnBitmap", txTimeslots);
-        });
-    }
-
-private:
+struct GsmChannelConfigBody {
     GsmCarrier carrier;
     unsigned channelType = 0;
     IeTimeslotInUseArray rxTimeslots;
     IeTimeslotInUseArray txTimeslots;
+
+    void decode(DecodeData& d) {
+        carrier.decode(d);
+        channelType = d.decodeUnsignedBits(8);
+        rxTimeslots.decode(d);
+        d.jumpBits(8);
+        txTimeslots.decode(d);
+    }
+    void decodeText(DecodeTextData& t) const {
+        carrier.decodeText(t);
+        showEnum(t, 8, "Channel type", channelType, gsmChannelTypeText);
+        showGroup(t, "RxTnBitmap", rxTimeslots);
+        showGroup(t, "TxTnBitmap", txTimeslots);
+    }
 };
 
-class MsgNokiaGsmChannelConfigV2 : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x9521;
-    explicit MsgNokiaGsmChannelConfigV2(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            bcchCarrier.decode(d);
-            tchCarrier.decode(d);
-            channelType = d.decodeUnsignedBits(8);
-            channelMode = d.decodeUnsignedBits(8);
-            rxTimeslots.decode(d);
-            txTimeslots.decode(d);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            bcchCarrier.decodeText(t, "BCCH band");
-            tchCarrier.decodeText(t, "TCH band");
-            showEnum(t, 8, "Channel type", channelType, gsmChannelTypeV2Text);
-            showEnum(t, 8, "Channel mode", channelMode, channelModeText);
-            showGroup(t, "RxTnBitmap", rxTimeslots);
-            showGroup(t, "TxTnBitmap", txTimeslots);
-        });
-    }
-
-private:
+struct GsmChannelConfigV2Body {
     GsmCarrier bcchCarrier;
     GsmCarrier tchCarrier;
     unsigned channelType = 0;
     unsigned channelMode = 0;
     IeTimeslotInUseArray rxTimeslots;
     IeTimeslotInUseArray txTimeslots;
+
+    void decode(DecodeData& d) {
+        bcchCarrier.decode(d);
+        tchCarrier.decode(d);
+        channelType = d.decodeUnsignedBits(8);
+        channelMode = d.decodeUnsignedBits(8);
+        rxTimeslots.decode(d);
+        txTimeslots.decode(d);
+    }
+    void decodeText(DecodeTextData& t) const {
+        bcchCarrier.decodeText(t, "BCCH band");
+        tchCarrier.decodeText(t, "TCH band");
+        showEnum(t, 8, "Channel type", channelType, gsmChannelTypeV2Text);
+        showEnum(t, 8, "Channel mode", channelMode, channelModeText);
+        showGroup(t, "RxTnBitmap", rxTimeslots);
+        showGroup(t, "TxTnBitmap", txTimeslots);
+    }
 };
 
-class MsgNokiaGsmHoppingParameters : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x951D;
-    explicit MsgNokiaGsmHoppingParameters(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            band = d.decodeUnsignedBits(8);
-            maio = readChecked(d, 8, "MAIO", 0, 63);
-            hsn = readChecked(d, 8, "HSN", 0, 63);
-            carrierCount = readChecked(d, 8, "NR_of_carriers", 0, 64);
-            decodeRepeated(d, carriers, counted(carrierCount));
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            showEnum(t, 8, "Hopping band type", band, gsmBandText);
-            t.addUInt(8, maio, "MAIO");
-            t.addUInt(8, hsn, "HSN");
-            t.addUInt(8, carrierCount, "NR_of_carriers");
-            showArrayOfGroups(t, "NR_of_carriers_ARRAY", "ARFCN", carriers);
-        });
-    }
-
-private:
+struct GsmHoppingParametersBody {
     unsigned band = 0;
     unsigned maio = 0;
     unsigned hsn = 0;
     unsigned carrierCount = 0;
     Repeated<IeArfcnLe16, 64> carriers;
+
+    void decode(DecodeData& d) {
+        band = d.decodeUnsignedBits(8);
+        maio = readChecked(d, 8, "MAIO", 0, 63);
+        hsn = readChecked(d, 8, "HSN", 0, 63);
+        carrierCount = readChecked(d, 8, "NR_of_carriers", 0, 64);
+        decodeRepeated(d, carriers, counted(carrierCount));
+    }
+    void decodeText(DecodeTextData& t) const {
+        showEnum(t, 8, "Hopping band type", band, gsmBandText);
+        t.addUInt(8, maio, "MAIO");
+        t.addUInt(8, hsn, "HSN");
+        t.addUInt(8, carrierCount, "NR_of_carriers");
+        showArrayOfGroups(t, "NR_of_carriers_ARRAY", "ARFCN", carriers);
+    }
 };
+
+using MsgNokiaGsmSlashGprsTxPowerLevel = BodyMessage<0x951A, GsmTxPowerLevelBody>;
+using MsgNokiaGsmTaValue = BodyMessage<0x951B, GsmTaValueBody>;
+using MsgNokiaGsmChannelConfig = BodyMessage<0x951C, GsmChannelConfigBody>;
+using MsgNokiaGsmChannelConfigV2 = BodyMessage<0x9521, GsmChannelConfigV2Body>;
+using MsgNokiaGsmHoppingParameters = BodyMessage<0x951D, GsmHoppingParametersBody>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

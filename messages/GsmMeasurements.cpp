@@ -16,7 +16,7 @@ const char* carrierToInterferenceText(ValueText& buf, int raw) {
     return buf.format("(%d) %.2f ", raw, 10.0 * std::log10(raw / 16.0));
 }
 
-static const char* const kStrengthLabels[MsgNokiaGsmAdjacentChannelMeasurements::kStrengths] = {
+static const char* const kStrengthLabels[GsmAdjacentChannelMeasurementsBody::kStrengths] = {
     "Serving channel signal strength",
     "Upper adjacent channel signal strength",
     "Upper adjacent plus one channel signal strength",
@@ -24,26 +24,21 @@ static const char* const kStrengthLabels[MsgNokiaGsmAdjacentChannelMeasurements:
     "Lower adjacent plus one channel signal strength",
 };
 
-bool MsgNokiaGsmAdjacentChannelMeasurements::decode(DecodeData& d, const LogDecoderState&) {
-    return decodeMessage(*this, d, [&] {
-        servingChannel = d.decodeUnsignedBitsLittleEndian(16);
-        servingChannelType = d.decodeUnsignedBits(8);
-        servingBand = d.decodeUnsignedBits(8);
-        for (IeGsmSignalStrength& strength : strengths) strength.decode(d);
-        reservedByte = d.decodeUnsignedBits(8);
-    });
+void GsmAdjacentChannelMeasurementsBody::decode(DecodeData& d) {
+    servingChannel = d.decodeUnsignedBitsLittleEndian(16);
+    servingChannelType = d.decodeUnsignedBits(8);
+    servingBand = d.decodeUnsignedBits(8);
+    for (IeGsmSignalStrength& strength : strengths) strength.decode(d);
+    reservedByte = d.decodeUnsignedBits(8);
 }
 
-int MsgNokiaGsmAdjacentChannelMeasurements::decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-    decode(d, s);
-    return writeMessage(*this, kId, t, [&] {
-        showSpecial(t, 16, "Serving channel number", servingChannel, 65535, "(%d) Not valid. Freq hopping in use.",
-                    "%d");
-        showEnum(t, 8, "Serving channel type", servingChannelType, servingChannelTypeText);
-        showEnum(t, 8, "Serving_band", servingBand, servingBandText);
-        for (std::size_t i = 0; i < kStrengths; ++i) showGroup(t, kStrengthLabels[i], strengths[i]);
-        t.addUInt(8, reservedByte, "Reserved_byte");
-    });
+void GsmAdjacentChannelMeasurementsBody::decodeText(DecodeTextData& t) const {
+    showSpecial(t, 16, "Serving channel number", servingChannel, 65535, "(%d) Not valid. Freq hopping in use.",
+                "%d");
+    showEnum(t, 8, "Serving channel type", servingChannelType, servingChannelTypeText);
+    showEnum(t, 8, "Serving_band", servingBand, servingBandText);
+    for (std::size_t i = 0; i < kStrengths; ++i) showGroup(t, kStrengthLabels[i], strengths[i]);
+    t.addUInt(8, reservedByte, "Reserved_byte");
 }
 
 DispatchRows gsmMeasurementRows() {

@@ -15,50 +15,36 @@ namespace GeneratedCode {
 // The value text of an averaged C/I in units of 1/16: 10 log10 of it in dB.
 const char* carrierToInterferenceText(ValueText& buf, int raw);
 
-class MsgNokiaCIAverage : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x9503;
-    explicit MsgNokiaCIAverage(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] { ci = static_cast<std::int16_t>(d.decodeSignedBits(16)); });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            ValueText buf;
-            t.addText(16, "C/I", carrierToInterferenceText(buf, ci));
-        });
-    }
-
-private:
+struct CIAverageBody {
     std::int16_t ci = 0;
+
+    void decode(DecodeData& d) { ci = static_cast<std::int16_t>(d.decodeSignedBits(16)); }
+    void decodeText(DecodeTextData& t) const {
+        ValueText buf;
+        t.addText(16, "C/I", carrierToInterferenceText(buf, ci));
+    }
 };
 
-class MsgNokiaGsmMeasurements : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x9514;
-    explicit MsgNokiaGsmMeasurements(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            serving.decode(d, 0);
-            neighbourCount = readChecked(d, 16, "Number_of_neighbors", 0, 64, OctetOrder::littleEndian);
-            decodeRepeated(d, neighbours, counted(neighbourCount), [&d](IeGsmMeasuredCell& n) { n.decode(d, 0); });
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            showGroup(t, "ServingCellMeasurementData", serving);
-            t.addUInt(16, neighbourCount, "Number of neighbors");
-            showArray(t, "Neighbors", neighbours);
-        });
-    }
+using MsgNokiaCIAverage = BodyMessage<0x9503, CIAverageBody>;
 
-private:
+struct GsmMeasurementsBody {
     IeGsmMeasuredCell serving;
     unsigned neighbourCount = 0;
     Repeated<IeGsmMeasuredCell, 64> neighbours;
+
+    void decode(DecodeData& d) {
+        serving.decode(d, 0);
+        neighbourCount = readChecked(d, 16, "Number_of_neighbors", 0, 64, OctetOrder::littleEndian);
+        decodeRepeated(d, neighbours, counted(neighbourCount), [&d](IeGsmMeasuredCell& n) { n.decode(d, 0); });
+    }
+    void decodeText(DecodeTextData& t) const {
+        showGroup(t, "ServingCellMeasurementData", serving);
+        t.addUInt(16, neighbourCount, "Number of neighbors");
+        showArray(t, "Neighbors", neighbours);
+    }
 };
+
+using MsgNokiaGsmMeasurements = BodyMessage<0x9514, GsmMeasurementsBody>;
 
 // A measured cell of the GPRS variant (C31, C32).
 struct GprsMeasuredCell {
@@ -78,80 +64,64 @@ using MsgNokiaGprsNeighborMeasurements =
 using MsgNokiaGsmServingCellInfo = BodyMessage<0x9518, OneIeBody<IeGsmCellInfo, kGsmServingCellInfo>>;
 using MsgNokiaGsmNeighborCellInfo = BodyMessage<0x9519, OneIeBody<IeGsmCellInfo, kGsmNeighborCellInfo>>;
 
-class MsgNokiaWcdmaMeasurements : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x9517;
-    explicit MsgNokiaWcdmaMeasurements(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            arfcn.decode(d);
-            psc = readChecked(d, 16, "PSC", 0, 511, OctetOrder::littleEndian);
-            rssi = d.decodeUnsignedBits(8);
-            rscp = d.decodeUnsignedBits(8);
-            d.jumpBits(8);
-            ecNo = d.decodeUnsignedBits(8);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            showGroup(t, "ARFCN", arfcn);
-            t.addUInt(16, psc, "PSC");
-            t.addUInt(8, rssi, "UARFCN_RSSI");
-            t.addUInt(8, rscp, "RSCP");
-            t.addUInt(8, ecNo, "ECNO");
-        });
-    }
-
-private:
+struct WcdmaMeasurementsBody {
     IeArfcnLe16 arfcn;
     unsigned psc = 0;
     unsigned rssi = 0;
     unsigned rscp = 0;
     unsigned ecNo = 0;
+
+    void decode(DecodeData& d) {
+        arfcn.decode(d);
+        psc = readChecked(d, 16, "PSC", 0, 511, OctetOrder::littleEndian);
+        rssi = d.decodeUnsignedBits(8);
+        rscp = d.decodeUnsignedBits(8);
+        d.jumpBits(8);
+        ecNo = d.decodeUnsignedBits(8);
+    }
+    void decodeText(DecodeTextData& t) const {
+        showGroup(t, "ARFCN", arfcn);
+        t.addUInt(16, psc, "PSC");
+        t.addUInt(8, rssi, "UARFCN_RSSI");
+        t.addUInt(8, rscp, "RSCP");
+        t.addUInt(8, ecNo, "ECNO");
+    }
 };
 
-class MsgNokiaGsmAdjacentChannelMeasurements : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x951E;
-    static constexpr std::size_t kStrengths = 5;
-    explicit MsgNokiaGsmAdjacentChannelMeasurements(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&);
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s);
+using MsgNokiaWcdmaMeasurements = BodyMessage<0x9517, WcdmaMeasurementsBody>;
 
-private:
+struct GsmAdjacentChannelMeasurementsBody {
+    static constexpr std::size_t kStrengths = 5;
     unsigned servingChannel = 0;
     unsigned servingChannelType = 0;
     unsigned servingBand = 0;
     IeGsmSignalStrength strengths[kStrengths];
     unsigned reservedByte = 0;
+
+    void decode(DecodeData& d);
+    void decodeText(DecodeTextData& t) const;
 };
 
-class MsgNokiaGsmScanResult : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x951F;
-    explicit MsgNokiaGsmScanResult(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            band = d.decodeUnsignedBits(8);
-            resultCount = d.decodeUnsignedBits(8);
-            decodeRepeated(d, results, counted(resultCount));
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            t.addUInt(8, band, "band");
-            t.addUInt(8, resultCount, "NrOfResults");
-            showArrayOfGroups(t, "ScannedCarrierData_ARRAY", "data", results);
-        });
-    }
+using MsgNokiaGsmAdjacentChannelMeasurements = BodyMessage<0x951E, GsmAdjacentChannelMeasurementsBody>;
 
-private:
+struct GsmScanResultBody {
     unsigned band = 0;
     unsigned resultCount = 0;
     Repeated<IeGsmScanEntry, 256> results;
+
+    void decode(DecodeData& d) {
+        band = d.decodeUnsignedBits(8);
+        resultCount = d.decodeUnsignedBits(8);
+        decodeRepeated(d, results, counted(resultCount));
+    }
+    void decodeText(DecodeTextData& t) const {
+        t.addUInt(8, band, "band");
+        t.addUInt(8, resultCount, "NrOfResults");
+        showArrayOfGroups(t, "ScannedCarrierData_ARRAY", "data", results);
+    }
 };
+
+using MsgNokiaGsmScanResult = BodyMessage<0x951F, GsmScanResultBody>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -59,60 +59,48 @@ struct CellIdentity {
     }
 };
 
-class MsgNokiaServingCellInformation : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x8300;
-    explicit MsgNokiaServingCellInformation(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            form.clear();
-            const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00780007, 0x00790007, 0x00030004}));
-            access.decode(d);
-            identity.decode(d, order);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            access.decodeText(t);
-            identity.decodeText(t);
-        });
-    }
-
-private:
-    OctetOrderForm form;
+struct ServingCellInformationBody {
+    OctetOrderFlags form;
     CellAccessParameters access;
     CellIdentity identity;
+
+    void decode(DecodeData& d, MessageDecodeText& message) {
+        form.clear();
+        const OctetOrder order =
+            chooseOctetOrder(form, isOneOf(traceCodeOf(message), {0x00780007, 0x00790007, 0x00030004}));
+        access.decode(d);
+        identity.decode(d, order);
+    }
+    void decodeText(DecodeTextData& t) const {
+        access.decodeText(t);
+        identity.decodeText(t);
+    }
 };
 
-class MsgNokiaNeighborCellInformation : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x8301;
-    explicit MsgNokiaNeighborCellInformation(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            form.clear();
-            const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00780000, 0x00790000, 0x00030005}));
-            carrier = readUnsigned(d, 16, order);
-            access.decode(d);
-            identity.decode(d, order);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            t.addUInt(16, carrier, "Carrier (ARFCN)");
-            access.decodeText(t);
-            identity.decodeText(t);
-        });
-    }
+using MsgNokiaServingCellInformation = BodyMessage<0x8300, ServingCellInformationBody, HeaderValues::asked>;
 
-private:
-    OctetOrderForm form;
+struct NeighborCellInformationBody {
+    OctetOrderFlags form;
     unsigned carrier = 0;
     CellAccessParameters access;
     CellIdentity identity;
+
+    void decode(DecodeData& d, MessageDecodeText& message) {
+        form.clear();
+        const OctetOrder order =
+            chooseOctetOrder(form, isOneOf(traceCodeOf(message), {0x00780000, 0x00790000, 0x00030005}));
+        carrier = readUnsigned(d, 16, order);
+        access.decode(d);
+        identity.decode(d, order);
+    }
+    void decodeText(DecodeTextData& t) const {
+        t.addUInt(16, carrier, "Carrier (ARFCN)");
+        access.decodeText(t);
+        identity.decodeText(t);
+    }
 };
+
+using MsgNokiaNeighborCellInformation = BodyMessage<0x8301, NeighborCellInformationBody, HeaderValues::asked>;
 
 // The DSF value: 255 is invalid.
 struct DsfValueBody {
@@ -132,46 +120,33 @@ using MsgNokiaTimingAdvanceInformation = FieldsMessage<0x8305, kTimingAdvanceVal
 using MsgNokiaMobileRegistrationStatus = FieldsMessage<0x830D, kRegistrationStatus>;
 using MsgNokiaTraceOverflow = FieldsMessage<0x830E, kTracesLost>;
 
-class MsgNokiaTxPowerLevelInformation : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x8304;
-    explicit MsgNokiaTxPowerLevelInformation(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            perTimeslotForm = singleForm = 0;
-            if (traceCodeOf(*this) == 0x00030008) {
-                perTimeslotForm = 1;
-                decodeRepeated(d, perTimeslot, fixedNumber());
-            } else {
-                singleForm = 1;
-                single.decode(d);
-            }
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            if (perTimeslotForm == 1) showArray(t, "Values per timeslot", perTimeslot);
-            if (singleForm == 1) single.decodeText(t);
-        });
-    }
-
-private:
-    std::uint8_t perTimeslotForm = 0;
-    std::uint8_t singleForm = 0;
+// One value per timeslot for one trace code, else a single value.
+struct TxPowerLevelInformationBody {
+    enum : unsigned { kPerTimeslot, kSingle };
+    ChoiceFlags<2> form;
     Repeated<IeTxPowerValue, 8> perTimeslot;
     IeTxPowerValue single;
+
+    void decode(DecodeData& d, MessageDecodeText& message) {
+        form.clear();
+        if (traceCodeOf(message) == 0x00030008) {
+            form.choose(kPerTimeslot);
+            decodeRepeated(d, perTimeslot, fixedNumber());
+        } else {
+            form.choose(kSingle);
+            single.decode(d);
+        }
+    }
+    void decodeText(DecodeTextData& t) const {
+        if (form.has(kPerTimeslot)) showArray(t, "Values per timeslot", perTimeslot);
+        if (form.has(kSingle)) single.decodeText(t);
+    }
 };
 
-class MsgNokiaServingNeighborInformation : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x8306;
-    static constexpr unsigned kSlots = 6;
-    explicit MsgNokiaServingNeighborInformation(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&);
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s);
+using MsgNokiaTxPowerLevelInformation = BodyMessage<0x8304, TxPowerLevelInformationBody, HeaderValues::asked>;
 
-private:
+struct ServingNeighborInformationBody {
+    static constexpr unsigned kSlots = 6;
     struct Neighbour {
         unsigned bsic = 0;
         unsigned rxLev = 0;
@@ -179,11 +154,6 @@ private:
         int c1 = 0;
         int c2 = 0;
     };
-    // Runs fn on the slots in order while no error is flagged.
-    template <class Fn>
-    void forEachSlot(DecodeData& d, Fn fn) {
-        for (unsigned i = 0; i < kSlots && !d.isError(); ++i) fn(neighbours[i]);
-    }
 
     unsigned servingRxQual = 0;
     unsigned servingRxLev = 0;
@@ -192,40 +162,21 @@ private:
     int servingC1 = 0;
     int servingC2 = 0;
     unsigned neighboursToPrint = 0;
+
+    void decode(DecodeData& d, MessageDecodeText& message);
+    void decodeText(DecodeTextData& t) const;
+    // Runs fn on the slots in order while no error is flagged.
+    template <class Fn>
+    void forEachSlot(DecodeData& d, Fn fn) {
+        for (unsigned i = 0; i < kSlots && !d.isError(); ++i) fn(neighbours[i]);
+    }
 };
 
-class MsgNokiaChannelConfigurationInformation : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x8307;
-    explicit MsgNokiaChannelConfigurationInformation(MessageHeaderDecodeText* h) : MessageDecodeText(h) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            form.clear();
-            const OctetOrder order = form.choose(isOneOf(traceCodeOf(*this), {0x00780001, 0x00790001, 0x0003000B}));
-            arfcn = readUnsigned(d, 16, order);
-            channelType = d.decodeUnsignedBits(8);
-            bsic = d.decodeUnsignedBits(8);
-            timeslot = d.decodeUnsignedBits(8);
-            hopping = d.decodeUnsignedBits(8);
-            maio = d.decodeUnsignedBits(8);
-            trailing = d.decodeUnsignedBits(8);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            t.addUInt(16, arfcn, "ARFCN");
-            showEnum(t, 8, "Channel type", channelType, channelConfigReportChannelTypeText);
-            showBsicOctet(t, bsic);
-            t.addUInt(8, timeslot, "Timeslot");
-            t.addText(8, "Frequency hopping", hopping == 0 ? " NOT used" : " used");
-            showSpecial(t, 8, "MAIO", maio, 99, "Invalid MAIO", "%d");
-            t.skipBits(8);
-        });
-    }
+using MsgNokiaServingNeighborInformation =
+    BodyMessage<0x8306, ServingNeighborInformationBody, HeaderValues::asked>;
 
-private:
-    OctetOrderForm form;
+struct ChannelConfigurationInformationBody {
+    OctetOrderFlags form;
     unsigned arfcn = 0;
     unsigned channelType = 0;
     unsigned bsic = 0;
@@ -233,7 +184,32 @@ private:
     unsigned hopping = 0;
     unsigned maio = 0;
     unsigned trailing = 0;
+
+    void decode(DecodeData& d, MessageDecodeText& message) {
+        form.clear();
+        const OctetOrder order =
+            chooseOctetOrder(form, isOneOf(traceCodeOf(message), {0x00780001, 0x00790001, 0x0003000B}));
+        arfcn = readUnsigned(d, 16, order);
+        channelType = d.decodeUnsignedBits(8);
+        bsic = d.decodeUnsignedBits(8);
+        timeslot = d.decodeUnsignedBits(8);
+        hopping = d.decodeUnsignedBits(8);
+        maio = d.decodeUnsignedBits(8);
+        trailing = d.decodeUnsignedBits(8);
+    }
+    void decodeText(DecodeTextData& t) const {
+        t.addUInt(16, arfcn, "ARFCN");
+        showEnum(t, 8, "Channel type", channelType, channelConfigReportChannelTypeText);
+        showBsicOctet(t, bsic);
+        t.addUInt(8, timeslot, "Timeslot");
+        t.addText(8, "Frequency hopping", hopping == 0 ? " NOT used" : " used");
+        showSpecial(t, 8, "MAIO", maio, 99, "Invalid MAIO", "%d");
+        t.skipBits(8);
+    }
 };
+
+using MsgNokiaChannelConfigurationInformation =
+    BodyMessage<0x8307, ChannelConfigurationInformationBody, HeaderValues::asked>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

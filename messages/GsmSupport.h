@@ -16,18 +16,16 @@ inline bool isOneOf(unsigned value, std::initializer_list<unsigned> candidates) 
     return false;
 }
 
-// The presence flags of a field or layout read in one of two octet orders.
-struct OctetOrderForm {
-    std::uint8_t littleEndian = 0;
-    std::uint8_t bigEndian = 0;
+// The presence flags of a layout read in one of two octet orders, one per
+// order (indexed by OctetOrder).
+using OctetOrderFlags = ChoiceFlags<2>;
 
-    void clear() { littleEndian = bigEndian = 0; }
-    // Sets the flag of the chosen order and returns the order.
-    OctetOrder choose(bool isLittleEndian) {
-        (isLittleEndian ? littleEndian : bigEndian) = 1;
-        return isLittleEndian ? OctetOrder::littleEndian : OctetOrder::bigEndian;
-    }
-};
+// Sets the flag of the chosen order and returns the order.
+inline OctetOrder chooseOctetOrder(OctetOrderFlags& flags, bool littleEndian) {
+    const OctetOrder order = littleEndian ? OctetOrder::littleEndian : OctetOrder::bigEndian;
+    flags.choose(static_cast<unsigned>(order));
+    return order;
+}
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -1,10 +1,23 @@
 // The skeleton every message class shares, and the dispatch row that makes a
 // class reachable by its id.
+//
+// Every message is a BodyMessage: the header, then one body that reads itself
+// and writes its own text. Choose the first that fits:
+//   - the header alone:                      HeaderOnlyMessage<Id>
+//   - plain and enumerated fields only:      FieldsMessage<Id, rows...> (FieldRow, ie/IeSupport.h)
+//   - one IE member shown as a group:        BodyMessage<Id, OneIeBody<Ie, Label>>
+//   - anything else: a body struct with decode(DecodeData&) and
+//     decodeText(DecodeTextData&) const:     BodyMessage<Id, Body>
+// A body that reads header values takes decode(DecodeData&, MessageDecodeText&)
+// and its message says so: BodyMessage<Id, Body, HeaderValues::asked>.
+// Messages that share a layout share the body type; no message class derives
+// from MessageDecodeText by hand. A family's bodies, rows and message classes
+// stand in its header (messages/<Family>.h), where tests and other code can
+// construct them; its .cpp holds the dispatch rows and longer definitions.
 #pragma once
 
 #include <cstddef>
 #include <memory>
-#include <type_traits>
 #include <utility>
 
 #include "headers/HeaderIeId.h"
@@ -35,12 +48,8 @@ int writeMessage(const MessageDecodeText& message, unsigned id, DecodeTextData& 
     return t.endMessage();
 }
 
-template <class Body, class = void>
-struct AsksHeaderValues : std::false_type {};
-template <class Body>
-struct AsksHeaderValues<Body, decltype(void(std::declval<Body&>().decode(std::declval<DecodeData&>(),
-                                                                         std::declval<MessageDecodeText&>())))>
-    : std::true_type {};
+// Whether a body reads header values during its decode.
+enum class HeaderValues { notAsked, asked };
 
 // The header values that bodies ask, each 0 when the header has none.
 inline unsigned traceDataLengthOf(MessageDecodeText& message) {
@@ -55,29 +64,32 @@ inline unsigned channelTypeOf(MessageDecodeText& message) {
 // A message made of the header and one body: the body reads itself and writes
 // its own text. Messages that share a layout share the body type.
 //
-// Body: void decode(DecodeData&), or decode(DecodeData&, MessageDecodeText&
-// message) when it asks the message for header values (either clears its
-// presence flags first); decodeText(DecodeTextData&) const.
-template <unsigned Id, class Body>
+// Body: void decode(DecodeData&), or with HeaderValues::asked
+// decode(DecodeData&, MessageDecodeText& message) to ask the message for
+// header values (either clears its presence flags first);
+// decodeText(DecodeTextData&) const. A mismatch does not compile.
+template <unsigned Id, class Body, HeaderValues Asks = HeaderValues::notAsked>
 class BodyMessage : public MessageDecodeText {
 public:
     static constexpr unsigned kId = Id;
     explicit BodyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
     bool decode(DecodeData& d, const LogDecoderState&) {
         return decodeMessage(*this, d, [&] {
-            if constexpr (AsksHeaderValues<Body>::value)
-                body.decode(d, *this);
+            if constexpr (Asks == HeaderValues::asked)
+                body_.decode(d, *this);
             else
-                body.decode(d);
+                body_.decode(d);
         });
     }
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
         decode(d, s);
-        return writeMessage(*this, Id, t, [&] { body.decodeText(t); });
+        return writeMessage(*this, Id, t, [&] { body_.decodeText(t); });
     }
+    // What the last decode read.
+    const Body& body() const { return body_; }
 
 private:
-    Body body;
+    Body body_;
 };
 
 // A message that is the header alone.

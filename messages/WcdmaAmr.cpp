@@ -6,17 +6,14 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-namespace {
-
-const DispatchRow kRows[] = {
-    dispatchRow<MsgNokiaWcdmaAmrConfiguration>(),
-    dispatchRow<MsgNokiaWcdmaAmrConfigurationV3>(),
-    dispatchRow<MsgNokiaWcdmaMacAmrRateUpdate>(),
-};
-
-}  // namespace
-
-DispatchRows wcdmaAmrRows() { return dispatchRows(kRows); }
+DispatchRows wcdmaAmrRows() {
+    static constexpr DispatchRow rows[] = {
+        dispatchRow<MsgNokiaWcdmaAmrConfiguration>(),
+        dispatchRow<MsgNokiaWcdmaAmrConfigurationV3>(),
+        dispatchRow<MsgNokiaWcdmaMacAmrRateUpdate>(),
+    };
+    return dispatchRows(rows);
+}
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

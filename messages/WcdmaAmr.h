@@ -8,17 +8,9 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-struct AmrConfigurationChange {
-    unsigned direction = 0, newBitrate = 0;
-    void decode(DecodeData& d) {
-        direction = d.decodeUnsignedBits(1);
-        newBitrate = d.decodeUnsignedBits(7);
-    }
-    void decodeText(DecodeTextData& t) const {
-        showEnum(t, 1, "Direction", direction, wcdmaAmrDirectionText);
-        showEnum(t, 7, "New bitrate", newBitrate, newBitrateText);
-    }
-};
+inline constexpr FieldRow kAmrChangeDirection{"Direction", 1, wcdmaAmrDirectionText};
+inline constexpr FieldRow kAmrNewBitrate{"New bitrate", 7, newBitrateText};
+using AmrConfigurationChange = FieldRows<kAmrChangeDirection, kAmrNewBitrate>;
 
 // The changes fill the trace data length (octets) of the header.
 struct AmrConfigurationBody {
@@ -38,17 +30,9 @@ struct AmrConfigurationV3Body {
     }
 };
 
-struct MacAmrRateChange {
-    unsigned direction = 0, rate = 0;
-    void decode(DecodeData& d) {
-        direction = d.decodeUnsignedBits(8);
-        rate = d.decodeUnsignedBits(8);
-    }
-    void decodeText(DecodeTextData& t) const {
-        showEnum(t, 8, "Direction", direction, wcdmaRlcDirectionText);
-        showEnum(t, 8, "MAC AMR Rate", rate, macAmrRateText);
-    }
-};
+inline constexpr FieldRow kMacAmrDirection{"Direction", 8, wcdmaRlcDirectionText};
+inline constexpr FieldRow kMacAmrRate{"MAC AMR Rate", 8, macAmrRateText};
+using MacAmrRateChange = FieldRows<kMacAmrDirection, kMacAmrRate>;
 
 struct MacAmrRateUpdateBody {
     unsigned rateChangeCount = 0;
@@ -64,7 +48,7 @@ struct MacAmrRateUpdateBody {
     }
 };
 
-using MsgNokiaWcdmaAmrConfiguration = BodyMessage<0x4205, AmrConfigurationBody>;
+using MsgNokiaWcdmaAmrConfiguration = BodyMessage<0x4205, AmrConfigurationBody, HeaderValues::asked>;
 using MsgNokiaWcdmaAmrConfigurationV3 = BodyMessage<0x959B, AmrConfigurationV3Body>;
 using MsgNokiaWcdmaMacAmrRateUpdate = BodyMessage<0x95A1, MacAmrRateUpdateBody>;
 

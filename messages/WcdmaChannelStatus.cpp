@@ -1,85 +1,21 @@
-// WCDMA channel-status, RACH and transmission-gap traces.
-#include "ie/WcdmaIes.h"
+#include "messages/WcdmaChannelStatus.h"
+
 #include "messages/Families.h"
-#include "messages/FieldsMessage.h"
 
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-namespace {
-
-// One 8-bit channel state each.
-constexpr FieldRow kPccpchState{"RRC PCCPCH State", 8, rrcChannelStateText};
-constexpr FieldRow kSccpchState{"RRC SCCPCH State", 8, rrcSccpchStateText};
-constexpr FieldRow kRachState{"RRC RACH State", 8, rrcChannelStateText};
-constexpr FieldRow kDpchState{"RRC DPCH State", 8, rrcChannelStateText};
-constexpr FieldRow kHsScchState{"RRC HS SCCH State", 8, rrcChannelStateText};
-
-struct PccpchChannelStatusV2Body {
-    unsigned state = 0, uarfcnDl = 0, primaryScramblingCode = 0;
-    void decode(DecodeData& d) {
-        state = readField(d, kPccpchState);
-        d.jumpBits(8);
-        uarfcnDl = d.decodeUnsignedBits(16);
-        primaryScramblingCode = readChecked(d, 16, "PrimarySC", 0, 511);
-    }
-    void decodeText(DecodeTextData& t) const {
-        showField(t, kPccpchState, state);
-        t.addUInt(16, uarfcnDl, "Uarfcn DL");
-        t.addUInt(16, primaryScramblingCode, "Primary Scrambling Code");
-    }
-};
-
-struct TransmissionGapStatusBody {
-    unsigned gapStatus = 0, patternSequence = 0, measurementPurpose = 0, cfn = 0;
-    void decode(DecodeData& d) {
-        gapStatus = d.decodeUnsignedBits(2);
-        patternSequence = d.decodeUnsignedBits(3);
-        measurementPurpose = d.decodeUnsignedBits(3);
-        cfn = d.decodeUnsignedBits(8);
-    }
-    void decodeText(DecodeTextData& t) const {
-        showEnum(t, 2, "Gap Status", gapStatus, gapStatusText);
-        t.addUInt(3, patternSequence, "Transmission Gap Pattern Sequence Indicator");
-        showEnum(t, 3, "Transmission Gap Pattern Measurement Purpose", measurementPurpose,
-                 transmissionGapMeasurementPurposeText);
-        t.addUInt(8, cfn, "CFN Frame in which status changed");
-    }
-};
-
-// The RACH status block reads its trailing fields for one of the two ids.
-template <unsigned Id>
-struct RachStatusBody {
-    IeRachStatus rachContents;
-    void decode(DecodeData& d) { rachContents.decode(d, Id); }
-    void decodeText(DecodeTextData& t) const { showGroup(t, "rachContents", rachContents); }
-};
-
-using MsgNokiaWcdmaPccpchChannelStatus = FieldsMessage<0x958B, kPccpchState>;
-using MsgNokiaWcdmaSccpchChannelStatus = FieldsMessage<0x958C, kSccpchState>;
-using MsgNokiaWcdmaRachChannelStatus = FieldsMessage<0x958D, kRachState>;
-using MsgNokiaWcdmaDpchChannelStatus = FieldsMessage<0x958E, kDpchState>;
-using MsgNokiaWcdmaHsScchChannelStatus = FieldsMessage<0x958F, kHsScchState>;
-using MsgNokiaWcdmaPccpchChannelStatusV2 = BodyMessage<0x95A3, PccpchChannelStatusV2Body>;
-using MsgNokiaWcdmaChannelLost = HeaderOnlyMessage<0x9593>;
-using MsgNokiaWcdmaTransmissionGapStatus = BodyMessage<0x9589, TransmissionGapStatusBody>;
-using MsgNokiaWcdmaRachStatus = BodyMessage<0x9588, RachStatusBody<0x9588>>;
-using MsgNokiaWcdmaRachStatusV2 = BodyMessage<0x95A2, RachStatusBody<0x95A2>>;
-
-static_assert(0x95A2 == IeRachStatus::kRachStatusV2Id, "the RACH status V2 id selects the trailing fields");
-
-const DispatchRow kRows[] = {
-    dispatchRow<MsgNokiaWcdmaPccpchChannelStatus>(),   dispatchRow<MsgNokiaWcdmaSccpchChannelStatus>(),
-    dispatchRow<MsgNokiaWcdmaRachChannelStatus>(),     dispatchRow<MsgNokiaWcdmaDpchChannelStatus>(),
-    dispatchRow<MsgNokiaWcdmaHsScchChannelStatus>(),   dispatchRow<MsgNokiaWcdmaPccpchChannelStatusV2>(),
-    dispatchRow<MsgNokiaWcdmaChannelLost>(),           dispatchRow<MsgNokiaWcdmaTransmissionGapStatus>(),
-    dispatchRow<MsgNokiaWcdmaRachStatus>(),            dispatchRow<MsgNokiaWcdmaRachStatusV2>(),
-};
-
-}  // namespace
-
-DispatchRows wcdmaChannelStatusRows() { return dispatchRows(kRows); }
+DispatchRows wcdmaChannelStatusRows() {
+    static constexpr DispatchRow rows[] = {
+        dispatchRow<MsgNokiaWcdmaPccpchChannelStatus>(),   dispatchRow<MsgNokiaWcdmaSccpchChannelStatus>(),
+        dispatchRow<MsgNokiaWcdmaRachChannelStatus>(),     dispatchRow<MsgNokiaWcdmaDpchChannelStatus>(),
+        dispatchRow<MsgNokiaWcdmaHsScchChannelStatus>(),   dispatchRow<MsgNokiaWcdmaPccpchChannelStatusV2>(),
+        dispatchRow<MsgNokiaWcdmaChannelLost>(),           dispatchRow<MsgNokiaWcdmaTransmissionGapStatus>(),
+        dispatchRow<MsgNokiaWcdmaRachStatus>(),            dispatchRow<MsgNokiaWcdmaRachStatusV2>(),
+    };
+    return dispatchRows(rows);
+}
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

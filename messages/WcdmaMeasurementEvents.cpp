@@ -1,182 +1,18 @@
-// WCDMA measurement events, in two formats: the measurement type chooses the
-// branch that reads the event's cells or transport channels.
-#include <tuple>
-#include <utility>
+#include "messages/WcdmaMeasurementEvents.h"
 
-#include "ie/WcdmaIes.h"
 #include "messages/Families.h"
-#include "messages/FieldsMessage.h"
 
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-namespace {
-
-// The entries of an event, as the array "Event_count_ARRAY".
-template <class Entry, std::size_t Capacity>
-struct EventEntries {
-    Repeated<Entry, Capacity> entries;
-    void decode(DecodeData& d, unsigned eventCount) { decodeRepeated(d, entries, counted(eventCount)); }
-    void decodeText(DecodeTextData& t) const { showArrayOfGroups(t, "Event_count_ARRAY", "eventInfo", entries); }
-};
-
-// The entries of the UE-positioning type: 32 bits each, jumped over and shown
-// as empty items. Jumping flags nothing, so they are counted up to the event
-// count whether or not the record holds them; only the count is kept.
-template <std::size_t Capacity>
-struct SkippedEntries {
-    std::uint32_t count = 0;
-    void decode(DecodeData& d, unsigned eventCount) {
-        for (count = 0; !d.isError() && count < Capacity && count < eventCount; ++count) d.jumpBits(32);
-    }
-    void decodeText(DecodeTextData& t) const {
-        t.beginArray("Event_count_ARRAY", "");
-        for (int i = 0; i < static_cast<int>(count); ++i) {
-            t.beginArrayItem(i, "");
-            t.endArrayItem(i);
-        }
-        t.endArray();
-    }
-};
-
-// First format: a 16-bit event id shown under the branch's own label, then
-// the entries.
-template <class Entry, const FieldRow& Event>
-struct EventBranch {
-    unsigned eventId = 0;
-    EventEntries<Entry, 65536> entries;
-    void decode(DecodeData& d, unsigned eventCount) {
-        eventId = readField(d, Event);
-        entries.decode(d, eventCount);
-    }
-    void decodeText(DecodeTextData& t) const {
-        showField(t, Event, eventId);
-        entries.decodeText(t);
-    }
-};
-
-struct UePositioningBranch {
-    SkippedEntries<65536> entries;
-    void decode(DecodeData& d, unsigned eventCount) {
-        d.jumpBits(16);
-        entries.decode(d, eventCount);
-    }
-    void decodeText(DecodeTextData& t) const { entries.decodeText(t); }
-};
-
-constexpr FieldRow kIntraFreqEvent{"Intra Freq Measurement Event", 16, intraFreqMeasurementEventText};
-constexpr FieldRow kInterFreqEvent{"Inter Freq Measurement Event", 16, interFreqMeasurementEventText};
-constexpr FieldRow kInterRatEvent{"Inter RAT Measurement Event", 16, interRatMeasurementEventText};
-constexpr FieldRow kTvmEvent{"TVM Measurement Event", 16, tvmMeasurementEventText};
-constexpr FieldRow kQualityEvent{"Quality Measurement Event", 16, qualityMeasurementEventText};
-constexpr FieldRow kUeInternalEvent{"UE Internal Measurement Event", 16, ueInternalMeasurementEventText};
-
-// Calls f with element index of the tuple.
-template <class Tuple, class F, std::size_t... I>
-void withElement(Tuple& tuple, unsigned index, F& f, std::index_sequence<I...>) {
-    ((index == I ? f(std::get<I>(tuple)) : void()), ...);
+DispatchRows wcdmaMeasurementEventRows() {
+    static constexpr DispatchRow rows[] = {
+        dispatchRow<MsgNokiaWcdmaMeasurementEvents>(),
+        dispatchRow<MsgNokiaWcdmaMeasurementEventsV2>(),
+    };
+    return dispatchRows(rows);
 }
-
-// The branches chosen by the measurement type (branch i for type i), each with
-// its presence flag; a type beyond the last branch chooses none.
-template <class... Branches>
-struct EventBranches {
-    static constexpr unsigned kCount = sizeof...(Branches);
-    ChoiceFlags<kCount> present;
-    std::tuple<Branches...> branches;
-
-    void clear() { present.clear(); }
-    void decode(DecodeData& d, unsigned measurementType, unsigned eventCount) {
-        if (!present.choose(measurementType)) return;
-        auto decodeBranch = [&](auto& branch) { branch.decode(d, eventCount); };
-        withElement(branches, measurementType, decodeBranch, std::index_sequence_for<Branches...>());
-    }
-    void decodeText(DecodeTextData& t) const {
-        auto showBranch = [&](const auto& branch) { branch.decodeText(t); };
-        for (unsigned i = 0; i < kCount; ++i)
-            if (present.has(i)) withElement(branches, i, showBranch, std::index_sequence_for<Branches...>());
-    }
-};
-
-struct MeasurementEventsBody {
-    unsigned eventCount = 0, measurementId = 0, measurementType = 0;
-    EventBranches<EventBranch<IeWcdmaCellScramblingCode, kIntraFreqEvent>,
-                  EventBranch<IeWcdmaCellScramblingCode, kInterFreqEvent>,
-                  EventBranch<IeGsmCellBsicArfcn, kInterRatEvent>,
-                  UePositioningBranch,
-                  EventBranch<IeTrchTypeAndId, kTvmEvent>,
-                  EventBranch<IeTrchId, kQualityEvent>,
-                  EventBranch<IeWcdmaCellScramblingCode, kUeInternalEvent>>
-        branches;
-
-    void decode(DecodeData& d) {
-        branches.clear();
-        eventCount = d.decodeUnsignedBits(16);
-        measurementId = d.decodeUnsignedBits(16);
-        measurementType = d.decodeUnsignedBits(16);
-        branches.decode(d, measurementType, eventCount);
-    }
-    void decodeText(DecodeTextData& t) const {
-        t.addUInt(16, eventCount, "Measurement Event Count");
-        t.addUInt(16, measurementId, "Measurement ID");
-        showEnum(t, 16, "Measurement Type", measurementType, measurementTypeText);
-        branches.decodeText(t);
-    }
-};
-
-// Second format: its own numbering of the types; type names come from the
-// first format's table under the type of the same kind.
-constexpr unsigned kV2Types = 7;
-const unsigned kV2TypeAsV1Type[kV2Types] = {0, 1, 2, 4, 5, 6, 3};
-const ValueNameFn kV2EventNames[kV2Types] = {
-    intraFreqMeasurementEventText, interFreqMeasurementEventText, interRatMeasurementEventText,
-    tvmMeasurementEventText,       qualityMeasurementEventText,   ueInternalMeasurementEventText,
-    nullptr,
-};
-
-struct MeasurementEventsV2Body {
-    unsigned measurementId = 0, measurementType = 0, eventInformation = 0, eventCount = 0;
-    EventBranches<EventEntries<IeWcdmaCellScramblingCode, 32>,
-                  EventEntries<IeWcdmaCellScramblingCode, 32>,
-                  EventEntries<IeGsmCellBsicArfcn, 32>,
-                  EventEntries<IeTrchTypeAndId, 32>,
-                  EventEntries<IeTrchId, 32>,
-                  EventEntries<IeWcdmaCellRxTxTimeDifference, 32>,
-                  SkippedEntries<32>>
-        branches;
-
-    void decode(DecodeData& d) {
-        branches.clear();
-        measurementId = readChecked(d, 8, "measId", 1, 16);
-        measurementType = d.decodeUnsignedBits(8);
-        eventInformation = d.decodeUnsignedBits(8);
-        eventCount = readChecked(d, 8, "eventCount", 0, 32);
-        branches.decode(d, measurementType, eventCount);
-    }
-    void decodeText(DecodeTextData& t) const {
-        const bool known = measurementType < kV2Types;
-        t.addUInt(8, measurementId, "Measurement ID");
-        showFormat(t, 8, "Measurement Type", "(%d) %s", static_cast<int>(measurementType),
-                   measurementTypeText(known ? kV2TypeAsV1Type[measurementType] : measurementType));
-        const ValueNameFn events = known ? kV2EventNames[measurementType] : nullptr;
-        t.addText(8, "Event information", events ? events(eventInformation) : "");
-        t.addUInt(8, eventCount, "Measurement Event Count");
-        branches.decodeText(t);
-    }
-};
-
-using MsgNokiaWcdmaMeasurementEvents = BodyMessage<0x9596, MeasurementEventsBody>;
-using MsgNokiaWcdmaMeasurementEventsV2 = BodyMessage<0x95A4, MeasurementEventsV2Body>;
-
-const DispatchRow kRows[] = {
-    dispatchRow<MsgNokiaWcdmaMeasurementEvents>(),
-    dispatchRow<MsgNokiaWcdmaMeasurementEventsV2>(),
-};
-
-}  // namespace
-
-DispatchRows wcdmaMeasurementEventRows() { return dispatchRows(kRows); }
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -6,19 +6,16 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-namespace {
-
-const DispatchRow kRows[] = {
-    dispatchRow<MsgNokiaWcdmaRlcMessage>(),         dispatchRow<MsgNokiaWcdmaRlcMessageShort>(),
-    dispatchRow<MsgNokiaWcdmaRlcMessageExtended>(), dispatchRow<MsgNokiaWcdmaRlcSrbMessage>(),
-    dispatchRow<MsgNokiaWcdmaRlcUrbControlMessage>(), dispatchRow<MsgNokiaWcdmaRlcThroughput>(),
-    dispatchRow<MsgNokiaWcdmaRlcThroughputV3>(),    dispatchRow<MsgNokiaWcdmaRlcUrbThroughput>(),
-    dispatchRow<MsgNokiaWcdmaRlcLinkError>(),
-};
-
-}  // namespace
-
-DispatchRows wcdmaRlcRows() { return dispatchRows(kRows); }
+DispatchRows wcdmaRlcRows() {
+    static constexpr DispatchRow rows[] = {
+        dispatchRow<MsgNokiaWcdmaRlcMessage>(),         dispatchRow<MsgNokiaWcdmaRlcMessageShort>(),
+        dispatchRow<MsgNokiaWcdmaRlcMessageExtended>(), dispatchRow<MsgNokiaWcdmaRlcSrbMessage>(),
+        dispatchRow<MsgNokiaWcdmaRlcUrbControlMessage>(), dispatchRow<MsgNokiaWcdmaRlcThroughput>(),
+        dispatchRow<MsgNokiaWcdmaRlcThroughputV3>(),    dispatchRow<MsgNokiaWcdmaRlcUrbThroughput>(),
+        dispatchRow<MsgNokiaWcdmaRlcLinkError>(),
+    };
+    return dispatchRows(rows);
+}
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

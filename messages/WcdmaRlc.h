@@ -50,19 +50,10 @@ struct RlcMessageBody {
 };
 
 // The leading fields of the short, extended, SRB and URB messages.
-struct RlcBearerHead {
-    unsigned mode = 0, direction = 0, radioBearerId = 0;
-    void decode(DecodeData& d) {
-        mode = d.decodeUnsignedBits(8);
-        direction = d.decodeUnsignedBits(8);
-        radioBearerId = d.decodeUnsignedBits(8);
-    }
-    void decodeText(DecodeTextData& t) const {
-        showEnum(t, 8, "Mode", mode, wcdmaRlcModeText);
-        showEnum(t, 8, "Direction", direction, wcdmaRlcDirectionText);
-        t.addUInt(8, radioBearerId, "Radio Bearer ID");
-    }
-};
+inline constexpr FieldRow kRlcMode{"Mode", 8, wcdmaRlcModeText};
+inline constexpr FieldRow kRlcBearerDirection{"Direction", 8, wcdmaRlcDirectionText};
+inline constexpr FieldRow kRlcRadioBearerId{"Radio Bearer ID", 8};
+using RlcBearerHead = FieldRows<kRlcMode, kRlcBearerDirection, kRlcRadioBearerId>;
 
 // Short and extended messages.
 struct RlcMessageShortBody {
@@ -113,39 +104,31 @@ struct RlcControlBody {
 inline constexpr char kSrbLengthLabel[] = "RlcMessageLength";
 inline constexpr char kUrbLengthLabel[] = "RLC_MessageLength";
 
-struct RadioBearerMeasurement {
-    unsigned radioBearerId = 0, direction = 0, numberOfBits = 0;
-    void decode(DecodeData& d) {
-        radioBearerId = d.decodeUnsignedBits(8);
-        direction = d.decodeUnsignedBits(8);
-        numberOfBits = d.decodeUnsignedBits(32);
-    }
-    void decodeText(DecodeTextData& t) const {
-        t.addUInt(8, radioBearerId, "Radio bearer id");
-        showEnum(t, 8, "Direction", direction, wcdmaAmrDirectionText);
-        t.addUInt(32, numberOfBits, "Number of bits");
-    }
-};
+inline constexpr FieldRow kMeasuredRadioBearerId{"Radio bearer id", 8};
+inline constexpr FieldRow kMeasuredDirection{"Direction", 8, wcdmaAmrDirectionText};
+inline constexpr FieldRow kMeasuredBits{"Number of bits", 32};
+using RadioBearerMeasurement = FieldRows<kMeasuredRadioBearerId, kMeasuredDirection, kMeasuredBits>;
 
 // The time stamp is there when the trace data length is no multiple of the
 // 6-octet measurements.
 struct RlcThroughputBody {
-    std::uint8_t withoutTimeStamp = 0, withTimeStamp = 0;
+    enum : unsigned { kWithoutTimeStamp, kWithTimeStamp };
+    ChoiceFlags<2> form;
     unsigned timeStamp = 0;
     Repeated<RadioBearerMeasurement, 64> measurements;
 
     void decode(DecodeData& d, MessageDecodeText& message) {
-        withoutTimeStamp = withTimeStamp = 0;
+        form.clear();
         if (traceDataLengthOf(message) % 6 != 0) {
-            withTimeStamp = 1;
+            form.choose(kWithTimeStamp);
             timeStamp = d.decodeUnsignedBits(32);
         } else {
-            withoutTimeStamp = 1;
+            form.choose(kWithoutTimeStamp);
         }
         decodeRepeated(d, measurements, untilEnd(48));
     }
     void decodeText(DecodeTextData& t) const {
-        if (withTimeStamp == 1) t.addUInt(32, timeStamp, "TimeStamp");
+        if (form.has(kWithTimeStamp)) t.addUInt(32, timeStamp, "TimeStamp");
         showArray(t, "Radio bearer measurements", measurements);
     }
 };
@@ -185,17 +168,15 @@ struct RlcUrbThroughputBody {
     }
 };
 
-inline constexpr FieldRow kLinkErrorRadioBearerId{"Radio Bearer ID", 8};
-
 using MsgNokiaWcdmaRlcMessage = BodyMessage<0x4200, RlcMessageBody>;
 using MsgNokiaWcdmaRlcMessageShort = BodyMessage<0x9594, RlcMessageShortBody>;
 using MsgNokiaWcdmaRlcMessageExtended = BodyMessage<0x9595, RlcMessageShortBody>;
 using MsgNokiaWcdmaRlcSrbMessage = BodyMessage<0x959D, RlcControlBody<kSrbLengthLabel>>;
 using MsgNokiaWcdmaRlcUrbControlMessage = BodyMessage<0x959E, RlcControlBody<kUrbLengthLabel>>;
-using MsgNokiaWcdmaRlcThroughput = BodyMessage<0x4204, RlcThroughputBody>;
+using MsgNokiaWcdmaRlcThroughput = BodyMessage<0x4204, RlcThroughputBody, HeaderValues::asked>;
 using MsgNokiaWcdmaRlcThroughputV3 = BodyMessage<0x959A, OneIeBody<IeBearerThroughputList, kRlcMessage>>;
 using MsgNokiaWcdmaRlcUrbThroughput = BodyMessage<0x95A0, RlcUrbThroughputBody>;
-using MsgNokiaWcdmaRlcLinkError = FieldsMessage<0x9592, kLinkErrorRadioBearerId>;
+using MsgNokiaWcdmaRlcLinkError = FieldsMessage<0x9592, kRlcRadioBearerId>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

@@ -14,9 +14,9 @@ template <class Carrier>
 std::string carrierTag(MessageHeaderDecodeText* header, DecodeData& d, const LogDecoderState& state) {
     Carrier message(header);
     if (!message.decode(d, state)) return "";
-    if (message.handoverCommandPresent()) return "HO G2U";
-    if (message.capabilityInfoPresent()) return "RA Cap";
-    if (message.interRatInfoPresent()) return "IHO Info";
+    if (message.body().handoverCommandPresent()) return "HO G2U";
+    if (message.body().capabilityInfoPresent()) return "RA Cap";
+    if (message.body().interRatInfoPresent()) return "IHO Info";
     return "Unknown Block";
 }
 

@@ -8,9 +8,9 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 DispatchFamilies allDispatchFamilies() {
-    static const DispatchRows families[] = {
-        MORVIK_MESSAGE_FAMILIES
-    };
+#define MORVIK_FAMILY_ROWS(rows) rows(),
+    static const DispatchRows families[] = {MORVIK_MESSAGE_FAMILIES(MORVIK_FAMILY_ROWS)};
+#undef MORVIK_FAMILY_ROWS
     return {families, sizeof(families) / sizeof(families[0])};
 }
 

@@ -65,15 +65,15 @@ TEST(WcdmaRrcCarriers, SecondDecodeShowsOnlyItsOwnContainerAndKeepsTheFirst) {
     textOf(message, kOneOctet, errors);
     header.answer(7, 41);
     EXPECT_EQ(textOf(message, kOneOctet, errors), "WCDMA RRC Report\n  hoInfo\n    Inter-RAT handover info: 42\n");
-    EXPECT_TRUE(message.handoverCommandAllocated());
-    EXPECT_TRUE(message.interRatInfoAllocated());
-    EXPECT_FALSE(message.capabilityInfoAllocated());
-    EXPECT_FALSE(message.handoverCommandPresent());
+    EXPECT_TRUE(message.body().handoverCommandAllocated());
+    EXPECT_TRUE(message.body().interRatInfoAllocated());
+    EXPECT_FALSE(message.body().capabilityInfoAllocated());
+    EXPECT_FALSE(message.body().handoverCommandPresent());
     EXPECT_EQ(header.decodes, 2);
     // Re-choosing a kind replaces its container (the sanitizer build sees leaks).
     header.answer(7, 39);
     textOf(message, kOneOctet, errors);
-    EXPECT_TRUE(message.handoverCommandPresent());
+    EXPECT_TRUE(message.body().handoverCommandPresent());
 }
 
 TEST(WcdmaRrcMessages, StateAndTimerThroughThePlugin) {

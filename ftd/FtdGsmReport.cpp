@@ -18,38 +18,33 @@ FtdGsmSet gsmSetForModel(unsigned hwModel) {
     }
 }
 
-bool MsgNokiaFtdGsmReport::decode(DecodeData& d, const LogDecoderState&) {
-    return decodeMessage(*this, d, [&] {
-        present.clear();
-        unhandled.clear();
-        numberOfParameters = d.decodeUnsignedBits(8);
-        switch (gsmSetForModel(hwModelOf(*this))) {
-        case FtdGsmSet::B:
-            present.choose(kSetB);
-            decodeFresh(d, setB);
-            break;
-        case FtdGsmSet::A:
-            present.choose(kSetA);
-            decodeFresh(d, setA);
-            break;
-        case FtdGsmSet::C:
-            present.choose(kSetC);
-            decodeFresh(d, setC);
-            break;
-        }
-        unhandled.decode(d);
-    });
+void FtdGsmReportBody::decode(DecodeData& d, MessageDecodeText& message) {
+    present.clear();
+    unhandled.clear();
+    numberOfParameters = d.decodeUnsignedBits(8);
+    switch (gsmSetForModel(hwModelOf(message))) {
+    case FtdGsmSet::B:
+        present.choose(kSetB);
+        decodeFresh(d, setB);
+        break;
+    case FtdGsmSet::A:
+        present.choose(kSetA);
+        decodeFresh(d, setA);
+        break;
+    case FtdGsmSet::C:
+        present.choose(kSetC);
+        decodeFresh(d, setC);
+        break;
+    }
+    unhandled.decode(d);
 }
 
-int MsgNokiaFtdGsmReport::decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-    decode(d, s);
-    return writeMessage(*this, kId, t, [&] {
-        t.addUInt(8, numberOfParameters, "Number of parameters");
-        if (present.has(kSetB)) setB->decodeText(t);
-        if (present.has(kSetA)) setA->decodeText(t);
-        if (present.has(kSetC)) setC->decodeText(t);
-        unhandled.decodeText(t);
-    });
+void FtdGsmReportBody::decodeText(DecodeTextData& t) const {
+    t.addUInt(8, numberOfParameters, "Number of parameters");
+    if (present.has(kSetB)) setB->decodeText(t);
+    if (present.has(kSetA)) setA->decodeText(t);
+    if (present.has(kSetC)) setC->decodeText(t);
+    unhandled.decodeText(t);
 }
 
 }  // namespace GeneratedCode

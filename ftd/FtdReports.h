@@ -22,36 +22,28 @@ constexpr const char* unhandledLabelText(FtdUnhandledLabel label) {
     return label == FtdUnhandledLabel::OneWord ? "unhandledItems" : "Unhandled items";
 }
 
-// A report over one parameter table.
-template <unsigned Id, const FtdParameterTable& (*Table)(), FtdUnhandledLabel Unhandled>
-class FtdTableReport : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = Id;
-    explicit FtdTableReport(MessageHeaderDecodeText* header)
-        : MessageDecodeText(header), slots(Table()), unhandled(unhandledLabelText(Unhandled)) {}
-    bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            slots.clear();
-            unhandled.clear();
-            numberOfParameters = d.decodeUnsignedBits(8);
-            slots.decode(d);
-            if (Unhandled != FtdUnhandledLabel::None) unhandled.decode(d);
-        });
-    }
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-        decode(d, s);
-        return writeMessage(*this, kId, t, [&] {
-            t.addUInt(8, numberOfParameters, "Number of parameters");
-            slots.decodeText(t);
-            unhandled.decodeText(t);
-        });
-    }
-
-private:
+// The body of a report over one parameter table.
+template <const FtdParameterTable& (*Table)(), FtdUnhandledLabel Unhandled>
+struct FtdTableBody {
     unsigned numberOfParameters = 0;
-    FtdSlots slots;
-    FtdUnhandledStep unhandled;
+    FtdSlots slots{Table()};
+    FtdUnhandledStep unhandled{unhandledLabelText(Unhandled)};
+
+    void decode(DecodeData& d) {
+        slots.clear();
+        unhandled.clear();
+        numberOfParameters = d.decodeUnsignedBits(8);
+        slots.decode(d);
+        if (Unhandled != FtdUnhandledLabel::None) unhandled.decode(d);
+    }
+    void decodeText(DecodeTextData& t) const {
+        t.addUInt(8, numberOfParameters, "Number of parameters");
+        slots.decodeText(t);
+        unhandled.decodeText(t);
+    }
 };
+template <unsigned Id, const FtdParameterTable& (*Table)(), FtdUnhandledLabel Unhandled>
+using FtdTableReport = BodyMessage<Id, FtdTableBody<Table, Unhandled>>;
 
 using MsgNokiaFtdGsmNetworkParameters1Report =
     FtdTableReport<0x8340, gsmNetworkParametersTable, FtdUnhandledLabel::None>;
@@ -83,23 +75,21 @@ enum class FtdGsmSet { A, B, C };
 // 64 and 32 take set B, 16, 72 and 8 set A, every other model set C.
 FtdGsmSet gsmSetForModel(unsigned hwModel);
 
-class MsgNokiaFtdGsmReport : public MessageDecodeText {
-public:
-    static constexpr unsigned kId = 0x8341;
-    explicit MsgNokiaFtdGsmReport(MessageHeaderDecodeText* header)
-        : MessageDecodeText(header), unhandled(unhandledLabelText(FtdUnhandledLabel::Spaced)) {}
-    bool decode(DecodeData& d, const LogDecoderState& s);
-    int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s);
-
-private:
+// The body of the GSM report: the count, the parameter set of the phone's
+// hardware model, then the unhandled items.
+struct FtdGsmReportBody {
     enum : unsigned { kSetB, kSetA, kSetC };
     ChoiceFlags<3> present;
     unsigned numberOfParameters = 0;
     std::unique_ptr<IeFtdGsmParametersB> setB;
     std::unique_ptr<IeFtdGsmParametersA> setA;
     std::unique_ptr<IeFtdGsmParametersC> setC;
-    FtdUnhandledStep unhandled;
+    FtdUnhandledStep unhandled{unhandledLabelText(FtdUnhandledLabel::Spaced)};
+
+    void decode(DecodeData& d, MessageDecodeText& message);
+    void decodeText(DecodeTextData& t) const;
 };
+using MsgNokiaFtdGsmReport = BodyMessage<0x8341, FtdGsmReportBody, HeaderValues::asked>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

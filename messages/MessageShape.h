@@ -28,26 +28,6 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// decode: position 0, the header's decode, then the body (which clears its
-// presence flags first); true when no error or warning was reported.
-template <class Body>
-bool decodeMessage(MessageDecodeText& message, DecodeData& d, Body body) {
-    d.setPos(0);
-    if (MessageHeaderDecodeText* header = message.header()) header->decode(d);
-    body();
-    return !d.isErrorOrWarning();
-}
-
-// decodeText after decode: the title (the catalogue name of the id), the
-// header's text, the body, and the result of endMessage.
-template <class Body>
-int writeMessage(const MessageDecodeText& message, unsigned id, DecodeTextData& t, Body body) {
-    t.beginMessage(Decoder::Text::messageTitle(id));
-    if (MessageHeaderDecodeText* header = message.header()) header->decodeText(t);
-    body();
-    return t.endMessage();
-}
-
 // Whether a body reads header values during its decode.
 enum class HeaderValues { notAsked, asked };
 
@@ -73,17 +53,25 @@ class BodyMessage : public MessageDecodeText {
 public:
     static constexpr unsigned kId = Id;
     explicit BodyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
+    // Position 0, the header's decode, then the body (which clears its
+    // presence flags first); true when no error or warning was reported.
     bool decode(DecodeData& d, const LogDecoderState&) {
-        return decodeMessage(*this, d, [&] {
-            if constexpr (Asks == HeaderValues::asked)
-                body_.decode(d, *this);
-            else
-                body_.decode(d);
-        });
+        d.setPos(0);
+        if (MessageHeaderDecodeText* h = header()) h->decode(d);
+        if constexpr (Asks == HeaderValues::asked)
+            body_.decode(d, *this);
+        else
+            body_.decode(d);
+        return !d.isErrorOrWarning();
     }
+    // decode, then the title (the catalogue name of the id), the header's
+    // text, the body, and the result of endMessage.
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
         decode(d, s);
-        return writeMessage(*this, Id, t, [&] { body_.decodeText(t); });
+        t.beginMessage(Decoder::Text::messageTitle(Id));
+        if (MessageHeaderDecodeText* h = header()) h->decodeText(t);
+        body_.decodeText(t);
+        return t.endMessage();
     }
     // What the last decode read.
     const Body& body() const { return body_; }

@@ -23,7 +23,15 @@ wineserver --wait
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$dir" -j "$jobs"
-ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
+# Under Wine a test program now and then ends with a segmentation fault after
+# it has reported every check passed, a different test each time and never
+# natively or under the sanitizers: the tests that fail are run once more, and
+# any that fails again fails the run.
+if ! ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"; then
+  echo "test-windows: running the failed tests once more" >&2
+  ctest --test-dir "$dir" --rerun-failed --output-on-failure -j "$jobs"
+  echo "test-windows: the failed tests passed when run again" >&2
+fi
 
 # The same texts, byte for byte, from the native and the Windows host: the
 # samples, the host test's records (malformed lines among them) and variants

@@ -41,24 +41,9 @@ native=build-test-release  # the native build of tools/test.sh
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$native" -j "$jobs" --target trace-decode
-# Variants: a sample's header kind with its or any catalogue message id, and
-# its payload with octets changed, cut short or lengthened.
-"$native/bin/trace-decode" --catalogue | cut -f1 >"$scratch/ids"
-cat samples/*.records | awk -v count=4000 '
-  NR == FNR { ids[++nid] = $1; next }
-  { sub(/#.*/, "") }
-  NF >= 4 { line[++n] = $0 }
-  END {
-    srand(1)
-    for (r = 0; r < count; r++) {
-      split(line[int(rand() * n) + 1], f, " ")
-      out = f[1] " " f[2] " " (rand() < 0.5 ? f[3] : ids[int(rand() * nid) + 1]) " " f[4]
-      len = int(rand() * 64)
-      for (i = 5; i - 5 < len; i++)
-        out = out " " (i in f && rand() < 0.9 ? f[i] : sprintf("%02X", int(rand() * 256)))
-      print out
-    }
-  }' "$scratch/ids" - >"$scratch/variants.records"
+# Variants of the samples: cut short, bits flipped, lengthened, another
+# message id or header kind.
+tools/record-variants.sh "$native/bin/trace-decode" 4000 >"$scratch/variants.records"
 decode() {  # decode NAME HOST...: runs the host into $scratch/NAME.*
   local name=$1 status=0
   shift

@@ -1,17 +1,25 @@
-// Decoding speed on a mixed stream: every record of samples/ once, so each
-// family weighs as much as it does there. Three ways over the same records:
+// Decoding speed on two mixed streams of records:
+//   samples   every record of samples/ once, so each family weighs as much as
+//             it does there
+//   mutated   variants of those records as real traces hold them too: cut
+//             short, bits flipped, lengthened with random octets, another
+//             message id (of the catalogue) or another header kind; the same
+//             kinds of variant as tools/record-variants.sh writes, from a
+//             fixed seed
+// Three ways over the same records:
 //   Floor            the payload written as hex lines into a reused buffer
 //                    until it is as long as the record's decoded text
 //   DecodeToSink     decodeToSink into a sink that only counts bytes
 //   DecodeToString   decodeToString, then getAdditionalInfo, as the suite asks
-// Each reports records/s and heap allocations per record. Ratios runs the
-// three in turn over the whole stream, again and again, so that a busy
-// machine slows them alike, and gives the two decodes' ratios to the floor.
-// LargeScanResults decodes one scan-results record of about 1 MB and reports
-// its peak heap against the length of its text.
+// Each reports records/s, heap allocations and heap bytes per record.
+// Ratios runs the three in turn over a whole stream, again and again, so that
+// a busy machine slows them alike, and gives the two decodes' ratios to the
+// floor. LargeScanResults decodes one scan-results record of about 1 MB and
+// reports its peak heap against the length of its text.
 //
 //   decode-benchmark [--samples DIR] [google benchmark options]
-//   decode-benchmark [--samples DIR] --passes N   (untimed, for callgrind)
+//   decode-benchmark [--samples DIR] --passes N [--stream mutated]
+//                                            (untimed, for callgrind)
 // DIR holds *.records files in trace-decode's format (default: samples/).
 
 #include <benchmark/benchmark.h>
@@ -27,6 +35,7 @@
 #include <chrono>
 #include <memory>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -49,6 +58,7 @@ namespace {
 // one thread.
 struct HeapCounters {
     std::size_t allocations = 0;
+    std::size_t bytes = 0;  // allocated in all
     std::size_t live = 0;
     std::size_t peak = 0;
 };
@@ -57,8 +67,10 @@ HeapCounters heap;
 void* countedAlloc(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
     if (!p) return nullptr;
+    const std::size_t size = malloc_usable_size(p);
     ++heap.allocations;
-    heap.live += malloc_usable_size(p);
+    heap.bytes += size;
+    heap.live += size;
     heap.peak = std::max(heap.peak, heap.live);
     return p;
 }
@@ -114,35 +126,107 @@ std::vector<std::string> sampleFiles() {
     return files;
 }
 
-const std::vector<Record>& stream() {
-    static const std::vector<Record> records = [] {
-        std::vector<Record> out;
-        for (const std::string& file : sampleFiles()) {
-            std::ifstream in(file);
-            std::string line, error;
-            while (std::getline(in, line)) {
-                Morvik::Host::RecordLine r;
-                if (Morvik::Host::parseRecordLine(line, r, error) != Morvik::Host::ParseResult::Record) continue;
-                Record record;
-                record.log = std::make_unique<Log>(r.headerKind, r.messageId, r.direction, r.payload);
-                ErrorInfo errors;
-                record.textLength = plugin().decodeToString(*record.log, LogDecoderState(), errors).size();
-                out.push_back(std::move(record));
-            }
+std::unique_ptr<Log> makeLog(unsigned headerKind, unsigned messageId, Direction direction,
+                             const std::vector<std::uint8_t>& payload) {
+    return std::make_unique<Log>(headerKind, messageId, direction, payload);
+}
+
+// Every record of samples/, once, in file order.
+std::vector<std::unique_ptr<Log>> sampleLogs() {
+    std::vector<std::unique_ptr<Log>> logs;
+    for (const std::string& file : sampleFiles()) {
+        std::ifstream in(file);
+        std::string line, error;
+        while (std::getline(in, line)) {
+            Morvik::Host::RecordLine r;
+            if (Morvik::Host::parseRecordLine(line, r, error) != Morvik::Host::ParseResult::Record) continue;
+            logs.push_back(makeLog(r.headerKind, r.messageId, r.direction, r.payload));
         }
-        if (out.empty()) {
-            std::fprintf(stderr, "decode-benchmark: no records in %s\n", samplesDir.c_str());
-            std::exit(2);
+    }
+    if (logs.empty()) {
+        std::fprintf(stderr, "decode-benchmark: no records in %s\n", samplesDir.c_str());
+        std::exit(2);
+    }
+    return logs;
+}
+
+// The message ids of the catalogue.
+class IdReceiver : public Morvik::Decoder::Text::StaticMessageInfoReceiver {
+public:
+    std::vector<unsigned> ids;
+    bool setStaticMessageInfos(std::vector<Morvik::Zibrel::Runtime::StaticMessageInfo>& infos) override {
+        for (const auto& info : infos) ids.push_back(info.getId());
+        return true;
+    }
+};
+
+// `count` variants of the sample records, each made one of five ways, as
+// tools/record-variants.sh makes them: cut short, one to four bits flipped,
+// lengthened by 1 to 200 random octets, another message id of the catalogue,
+// or the header kind of another sample record.
+std::vector<std::unique_ptr<Log>> mutatedLogs(const std::vector<std::unique_ptr<Log>>& samples, std::size_t count) {
+    IdReceiver catalogue;
+    plugin().collectStaticMessageInfos(catalogue);
+    std::mt19937 random(1);
+    auto below = [&random](std::size_t n) { return n ? static_cast<std::size_t>(random() % n) : 0; };
+    std::vector<std::unique_ptr<Log>> logs;
+    for (std::size_t r = 0; r < count; ++r) {
+        const Log& sample = *samples[below(samples.size())];
+        std::vector<std::uint8_t> payload = sample.payload();
+        unsigned kind = sample.getHeaderKind(), id = sample.getMessageId();
+        switch (below(5)) {
+        case 0: payload.resize(below(payload.size() + 1)); break;
+        case 1:
+            for (std::size_t k = below(4) + 1; k > 0 && !payload.empty(); --k)
+                payload[below(payload.size())] ^= static_cast<std::uint8_t>(1u << below(8));
+            break;
+        case 2:
+            for (std::size_t k = below(200) + 1; k > 0; --k) payload.push_back(static_cast<std::uint8_t>(below(256)));
+            break;
+        case 3: id = catalogue.ids[below(catalogue.ids.size())]; break;
+        default: kind = samples[below(samples.size())]->getHeaderKind(); break;
         }
-        return out;
-    }();
+        logs.push_back(makeLog(kind, id, sample.getDirection(), payload));
+    }
+    return logs;
+}
+
+// A stream: its records, each with the length of its decoded text.
+std::vector<Record> withTextLengths(std::vector<std::unique_ptr<Log>> logs) {
+    std::vector<Record> records;
+    for (auto& log : logs) {
+        Record record;
+        ErrorInfo errors;
+        record.textLength = plugin().decodeToString(*log, LogDecoderState(), errors).size();
+        record.log = std::move(log);
+        records.push_back(std::move(record));
+    }
     return records;
+}
+
+enum class StreamKind { samples, mutated };
+const std::size_t mutatedCount = 5000;
+
+const std::vector<Record>& stream(StreamKind kind) {
+    static const std::vector<Record> samples = withTextLengths(sampleLogs());
+    if (kind == StreamKind::samples) return samples;
+    static const std::vector<Record> mutated = [] {
+        std::vector<std::unique_ptr<Log>> logs = sampleLogs();
+        return withTextLengths(mutatedLogs(logs, mutatedCount));
+    }();
+    return mutated;
 }
 
 // ----------------------------------------------------------- the three ways
 
-// A plain hex dump: 16 octets a line, "XX " each; the payload starts again
-// until the text is `length` long.
+// The floor: what a careful plain writer of the same amount of text does.
+// A hex dump of the payload, 16 octets a line, "XX " each, starting over
+// until the text is `length` long, into a buffer whose room is kept from
+// record to record. Its inner loop does no more than it must: two table
+// look-ups and three stores an octet, and the payload's end found by a
+// compare (a remainder here, an integer division an octet, made this floor
+// about three times slower than it need be and every ratio to it as much
+// too flattering).
 void writeHexLines(std::string& out, const std::vector<std::uint8_t>& payload, std::size_t length) {
     static const char digits[] = "0123456789ABCDEF";
     static const std::uint8_t none[1] = {0};
@@ -152,14 +236,15 @@ void writeHexLines(std::string& out, const std::vector<std::uint8_t>& payload, s
     std::size_t i = 0;
     while (out.size() < length) {
         char line[16 * 3 + 1];
-        std::size_t n = 0;
-        for (int k = 0; k < 16; ++k, i = (i + 1) % size) {
-            line[n++] = digits[data[i] >> 4];
-            line[n++] = digits[data[i] & 15];
-            line[n++] = ' ';
+        char* p = line;
+        for (int k = 0; k < 16; ++k) {
+            *p++ = digits[data[i] >> 4];
+            *p++ = digits[data[i] & 15];
+            *p++ = ' ';
+            i = i + 1 == size ? 0 : i + 1;
         }
-        line[n++] = '\n';
-        out.append(line, std::min(n, length - out.size()));
+        *p++ = '\n';
+        out.append(line, std::min(static_cast<std::size_t>(p - line), length - out.size()));
     }
 }
 
@@ -219,14 +304,25 @@ struct StringWay {
     }
 };
 
-// One record per iteration, round the stream: records/s, text bytes/s and
-// heap allocations per record.
-template <class Way>
+// Heap allocations and heap bytes per record, and text bytes per record,
+// over `records` records since `before`.
+struct HeapUse {
+    HeapCounters before = heap;
+    void report(benchmark::State& state, double records, double textBytes) const {
+        state.counters["allocs/record"] = static_cast<double>(heap.allocations - before.allocations) / records;
+        state.counters["heap_bytes/record"] = static_cast<double>(heap.bytes - before.bytes) / records;
+        state.counters["text_bytes/record"] = textBytes / records;
+    }
+};
+
+// One record per iteration, round the stream: records/s, text bytes/s, heap
+// allocations and bytes per record.
+template <class Way, StreamKind Kind>
 void overStream(benchmark::State& state) {
-    const std::vector<Record>& records = stream();
+    const std::vector<Record>& records = stream(Kind);
     Way way;
     std::size_t next = 0, textBytes = 0;
-    const std::size_t allocationsBefore = heap.allocations;
+    const HeapUse heapUse;
     for (auto _ : state) {
         const Record& record = records[next];
         way(record);
@@ -235,15 +331,15 @@ void overStream(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(textBytes));
-    state.counters["allocs/record"] =
-        static_cast<double>(heap.allocations - allocationsBefore) / static_cast<double>(state.iterations());
+    heapUse.report(state, static_cast<double>(state.iterations()), static_cast<double>(textBytes));
 }
 
 // The three ways in turn, one pass over the stream each, so that a busy
 // machine slows them alike: their times per record and the ratios to the
 // floor.
+template <StreamKind Kind>
 void Ratios(benchmark::State& state) {
-    const std::vector<Record>& records = stream();
+    const std::vector<Record>& records = stream(Kind);
     FloorWay floorWay;
     SinkWay sinkWay;
     StringWay stringWay;
@@ -299,19 +395,24 @@ void LargeScanResults(benchmark::State& state) {
     state.counters["peak/text"] = static_cast<double>(peak) / static_cast<double>(textLength);
 }
 
-BENCHMARK_TEMPLATE(overStream, FloorWay)->Name("Floor");
-BENCHMARK_TEMPLATE(overStream, SinkWay)->Name("DecodeToSink");
-BENCHMARK_TEMPLATE(overStream, StringWay)->Name("DecodeToString");
-BENCHMARK(Ratios)->Unit(benchmark::kMicrosecond);
+constexpr StreamKind samples = StreamKind::samples, mutated = StreamKind::mutated;
+BENCHMARK_TEMPLATE(overStream, FloorWay, samples)->Name("Floor/samples");
+BENCHMARK_TEMPLATE(overStream, SinkWay, samples)->Name("DecodeToSink/samples");
+BENCHMARK_TEMPLATE(overStream, StringWay, samples)->Name("DecodeToString/samples");
+BENCHMARK_TEMPLATE(overStream, FloorWay, mutated)->Name("Floor/mutated");
+BENCHMARK_TEMPLATE(overStream, SinkWay, mutated)->Name("DecodeToSink/mutated");
+BENCHMARK_TEMPLATE(overStream, StringWay, mutated)->Name("DecodeToString/mutated");
+BENCHMARK_TEMPLATE(Ratios, samples)->Name("Ratios/samples")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Ratios, mutated)->Name("Ratios/mutated")->Unit(benchmark::kMicrosecond);
 BENCHMARK(LargeScanResults)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Each way's passes over the stream in a function of its own, for an
+// Each way's passes over a stream in a function of its own, for an
 // instruction counter to tell apart (benchmarks/count-instructions.sh).
 template <class Way>
-[[gnu::noinline]] void passes(int count) {
+[[gnu::noinline]] void passes(const std::vector<Record>& records, int count) {
     Way way;
     for (int i = 0; i < count; ++i)
-        for (const Record& record : stream()) way(record);
+        for (const Record& record : records) way(record);
 }
 
 }  // namespace
@@ -319,26 +420,31 @@ template <class Way>
 int main(int argc, char** argv) {
     std::vector<char*> args;
     int passCount = 0;
+    StreamKind passStream = StreamKind::samples;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--samples") == 0 && i + 1 < argc)
             samplesDir = argv[++i];
         else if (std::strcmp(argv[i], "--passes") == 0 && i + 1 < argc)
             passCount = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--stream") == 0 && i + 1 < argc)
+            passStream = std::strcmp(argv[++i], "mutated") == 0 ? StreamKind::mutated : StreamKind::samples;
         else
             args.push_back(argv[i]);
     }
     if (passCount > 0) {
         // Without timing: the stream's size, then the three ways' passes.
-        std::printf("%zu records\n", stream().size());
-        passes<FloorWay>(passCount);
-        passes<SinkWay>(passCount);
-        passes<StringWay>(passCount);
+        const std::vector<Record>& records = stream(passStream);
+        std::printf("%zu records\n", records.size());
+        passes<FloorWay>(records, passCount);
+        passes<SinkWay>(records, passCount);
+        passes<StringWay>(records, passCount);
         return 0;
     }
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
     if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-    std::fprintf(stderr, "decode-benchmark: %zu records from %s\n", stream().size(), samplesDir.c_str());
+    std::fprintf(stderr, "decode-benchmark: %zu records from %s, %zu variants of them\n",
+                 stream(StreamKind::samples).size(), samplesDir.c_str(), stream(StreamKind::mutated).size());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -55,29 +55,33 @@ namespace {
 
 // The sizes come from the allocator itself, so that counting changes no
 // allocation's size (and no allocator's choice of bin). The benchmark runs on
-// one thread.
+// one thread. Ratios times the ways with counting off (`counting`), so that
+// the decodes, which allocate, do not pay for the counting the floor is spared.
 struct HeapCounters {
+    bool counting = true;
     std::size_t allocations = 0;
     std::size_t bytes = 0;  // allocated in all
-    std::size_t live = 0;
-    std::size_t peak = 0;
+    // Signed: a block allocated while counting was off may be freed while it
+    // is on; live and peak are only read as differences.
+    long long live = 0;
+    long long peak = 0;
 };
 HeapCounters heap;
 
 void* countedAlloc(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
-    if (!p) return nullptr;
+    if (!p || !heap.counting) return p;
     const std::size_t size = malloc_usable_size(p);
     ++heap.allocations;
     heap.bytes += size;
-    heap.live += size;
+    heap.live += static_cast<long long>(size);
     heap.peak = std::max(heap.peak, heap.live);
     return p;
 }
 
 void countedFree(void* p) {
     if (!p) return;
-    heap.live -= malloc_usable_size(p);
+    if (heap.counting) heap.live -= static_cast<long long>(malloc_usable_size(p));
     std::free(p);
 }
 
@@ -340,20 +344,24 @@ void overStream(benchmark::State& state) {
 template <StreamKind Kind>
 void Ratios(benchmark::State& state) {
     const std::vector<Record>& records = stream(Kind);
-    FloorWay floorWay;
-    SinkWay sinkWay;
-    StringWay stringWay;
     double seconds[3] = {};
     auto pass = [&records](auto& way) {
         auto start = std::chrono::steady_clock::now();
         for (const Record& record : records) way(record);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    for (auto _ : state) {
-        seconds[0] += pass(floorWay);
-        seconds[1] += pass(sinkWay);
-        seconds[2] += pass(stringWay);
+    heap.counting = false;
+    {
+        FloorWay floorWay;
+        SinkWay sinkWay;
+        StringWay stringWay;
+        for (auto _ : state) {
+            seconds[0] += pass(floorWay);
+            seconds[1] += pass(sinkWay);
+            seconds[2] += pass(stringWay);
+        }
     }
+    heap.counting = true;
     const double n = static_cast<double>(state.iterations() * records.size());
     state.counters["floor_ns"] = seconds[0] / n * 1e9;
     state.counters["sink_ns"] = seconds[1] / n * 1e9;
@@ -377,9 +385,10 @@ void LargeScanResults(benchmark::State& state) {
         }
     }
     const Log log(4156, 0x959F, Direction::Downlink, payload);
-    std::size_t textLength = 0, peak = 0;
+    std::size_t textLength = 0;
+    long long peak = 0;
     for (auto _ : state) {
-        const std::size_t liveBefore = heap.live;
+        const long long liveBefore = heap.live;
         heap.peak = heap.live;
         ErrorInfo textErrors;
         std::string text = plugin().decodeToString(log, LogDecoderState(), textErrors);
@@ -391,7 +400,7 @@ void LargeScanResults(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["payload_MB"] = payload.size() / 1e6;
     state.counters["text_MB"] = textLength / 1e6;
-    state.counters["peak_heap_MB"] = peak / 1e6;
+    state.counters["peak_heap_MB"] = static_cast<double>(peak) / 1e6;
     state.counters["peak/text"] = static_cast<double>(peak) / static_cast<double>(textLength);
 }
 
@@ -415,6 +424,17 @@ template <class Way>
         for (const Record& record : records) way(record);
 }
 
+// The passes of one way, then its heap allocations and bytes per record.
+template <class Way>
+void countedPasses(const char* name, const std::vector<Record>& records, int count) {
+    const HeapCounters before = heap;
+    passes<Way>(records, count);
+    const double n = static_cast<double>(records.size()) * count;
+    std::printf("%-16s %6.2f allocations, %8.1f heap bytes a record\n", name,
+                static_cast<double>(heap.allocations - before.allocations) / n,
+                static_cast<double>(heap.bytes - before.bytes) / n);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -435,9 +455,12 @@ int main(int argc, char** argv) {
         // Without timing: the stream's size, then the three ways' passes.
         const std::vector<Record>& records = stream(passStream);
         std::printf("%zu records\n", records.size());
-        passes<FloorWay>(records, passCount);
-        passes<SinkWay>(records, passCount);
-        passes<StringWay>(records, passCount);
+        std::size_t textBytes = 0;
+        for (const Record& record : records) textBytes += record.textLength;
+        std::printf("%.1f text bytes a record\n", static_cast<double>(textBytes) / static_cast<double>(records.size()));
+        countedPasses<FloorWay>("floor", records, passCount);
+        countedPasses<SinkWay>("decodeToSink", records, passCount);
+        countedPasses<StringWay>("decodeToString", records, passCount);
         return 0;
     }
     int n = static_cast<int>(args.size());

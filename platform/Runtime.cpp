@@ -18,6 +18,40 @@ Direction Log::getDirection() const { return direction_; }
 unsigned Log::getMessageId() const { return messageId_; }
 unsigned Log::getHeaderKind() const { return headerKind_; }
 
+void ErrorInfo::add(bool isError, const char* text, std::size_t length) {
+    const std::uint32_t stored = static_cast<std::uint32_t>(std::min<std::size_t>(length, UINT32_MAX));
+    char head[5] = {isError ? 'E' : 'W'};
+    std::memcpy(head + 1, &stored, sizeof stored);
+    const std::size_t entrySize = sizeof head + stored;
+    if (spilled_.empty() && kOwnRoom - ownUsed_ >= entrySize) {
+        std::memcpy(ownRoom_ + ownUsed_, head, sizeof head);
+        std::memcpy(ownRoom_ + ownUsed_ + sizeof head, text, stored);
+        ownUsed_ += entrySize;
+    } else {
+        if (spilled_.empty()) {
+            spilled_.reserve(2 * (ownUsed_ + entrySize));
+            spilled_.assign(ownRoom_, ownUsed_);
+        }
+        spilled_.append(head, sizeof head).append(text, stored);
+    }
+    if (isError) ++errors_;
+}
+
+std::size_t ErrorInfo::Entries::Iterator::length() const {
+    std::uint32_t stored;
+    std::memcpy(&stored, at_ + 1, sizeof stored);
+    return stored;
+}
+
+ErrorInfo::Entry ErrorInfo::Entries::Iterator::operator*() const {
+    return Entry{*at_ == 'E', std::string_view(at_ + 5, length())};
+}
+
+ErrorInfo::Entries::Iterator& ErrorInfo::Entries::Iterator::operator++() {
+    at_ += 5 + length();
+    return *this;
+}
+
 bool BitPos::jumpBits(int nbits) {
     std::int64_t target = static_cast<std::int64_t>(pos_) + nbits;
     if (target < 0 || target > 0xFFFFFFFFll) return false;
@@ -49,7 +83,7 @@ unsigned BitData::readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
         p = appendText(std::to_chars(p, end, nbits).ptr, " bits at bitpos ");
         p = appendText(std::to_chars(p, end, pos.getPos()).ptr, " with ");
         p = appendText(std::to_chars(p, end, getNofBitsLeft(pos, err)).ptr, " bits left");
-        err.addError(std::string(text, static_cast<std::size_t>(p - text)));
+        err.add(true, text, static_cast<std::size_t>(p - text));
     }
     pos.jumpBits(static_cast<int>(nbits));
     return value;
@@ -156,9 +190,33 @@ void StaticMessageInfoManager::getVector(std::vector<StaticMessageInfo>& out) co
 
 TextSink::~TextSink() = default;
 
+namespace {
+
+// The thread's text buffer, and whether a formatter has it.
+struct TextBuffer {
+    std::string text;
+    bool taken = false;
+};
+TextBuffer& threadTextBuffer() {
+    static thread_local TextBuffer buffer;
+    return buffer;
+}
+
+}  // namespace
+
 // The direction is the suite's to show; this stand-in's text leaves it out.
-TextHierFormatData::TextHierFormatData(Direction) {}
-TextHierFormatData::~TextHierFormatData() = default;
+TextHierFormatData::TextHierFormatData(Direction)
+    : text_(threadTextBuffer().taken ? own_ : threadTextBuffer().text), borrowed_(!threadTextBuffer().taken) {
+    if (borrowed_) threadTextBuffer().taken = true;
+}
+
+// The thread's buffer is kept for the next text, unless a line longer than a
+// part made it larger.
+TextHierFormatData::~TextHierFormatData() {
+    if (!borrowed_) return;
+    if (text_.capacity() > kPart) std::string().swap(text_);
+    threadTextBuffer().taken = false;
+}
 
 std::string TextHierFormatData::getText() const& {
     std::string text;
@@ -167,10 +225,12 @@ std::string TextHierFormatData::getText() const& {
 }
 
 std::string TextHierFormatData::getText() && {
-    text_.resize(used_);
-    used_ = 0;
-    if (fullParts_.empty()) return std::move(text_);
-    std::size_t size = text_.size();
+    if (fullParts_.empty()) {
+        std::string text(text_.data(), used_);
+        used_ = 0;
+        return text;
+    }
+    std::size_t size = used_;
     for (const std::string& part : fullParts_) size += part.size();
     std::string text;
     text.reserve(size);
@@ -178,24 +238,25 @@ std::string TextHierFormatData::getText() && {
         text += part;
         std::string().swap(part);
     }
-    return text += text_;
+    text.append(text_, 0, used_);
+    used_ = 0;
+    return text;
 }
 
-// text_ is sized a little ahead of what is written (used_), within its
-// capacity, so that a line is copied in without a size check per piece.
+// text_ is sized to its capacity, so that a line is copied in without a size
+// check per piece; the thread's buffer is filled once and then reused as it
+// is. A full part is copied out at its own size and the buffer starts over.
 void TextHierFormatData::grow(std::size_t n) {
     if (used_ + n > text_.capacity()) {
         if (text_.capacity() >= kPart) {
-            text_.resize(used_);
-            fullParts_.push_back(std::move(text_));
-            text_ = std::string();
+            fullParts_.emplace_back(text_.data(), used_);
             used_ = 0;
-            text_.reserve(std::max(kPart, n));
+            if (n > text_.capacity()) text_.reserve(n);
         } else {
             text_.reserve(std::max({kFirstCapacity, std::min(2 * text_.capacity(), kPart), used_ + n}));
         }
     }
-    text_.resize(std::min(text_.capacity(), std::max(used_ + n, text_.size() + kSizeStep)));
+    text_.resize(text_.capacity());
 }
 
 void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value, std::size_t valueLength,

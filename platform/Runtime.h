@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Morvik {
@@ -43,27 +44,63 @@ class LogDecoderState {};
 
 // Error collector. Errors and warnings are kept as texts in the order they
 // were added. The constructor flag has no meaning in this stand-in.
+//
+// All texts stand in one buffer, each behind its kind and length: the
+// object's own room while they fit there, which is enough for most records
+// with faults, else one on the heap that holds them all; entries() walks them.
 class ErrorInfo {
 public:
     struct Entry {
         bool isError;
-        std::string text;
+        std::string_view text;
     };
+    class Entries;
 
     explicit ErrorInfo(bool = false) {}
     bool isError() const { return errors_ > 0; }
-    bool isErrorOrWarning() const { return !entries_.empty(); }
-    void addWarning(const std::string& text) { entries_.push_back({false, text}); }
-    void addError(const std::string& text) {
-        entries_.push_back({true, text});
-        ++errors_;
-    }
-    const std::vector<Entry>& entries() const { return entries_; }
+    bool isErrorOrWarning() const { return size() > 0; }
+    void addWarning(const std::string& text) { add(false, text.data(), text.size()); }
+    void addError(const std::string& text) { add(true, text.data(), text.size()); }
+    void add(bool isError, const char* text, std::size_t length);
+    Entries entries() const;
 
 private:
-    std::vector<Entry> entries_;
+    static constexpr std::size_t kOwnRoom = 512;
+    const char* data() const { return spilled_.empty() ? ownRoom_ : spilled_.data(); }
+    std::size_t size() const { return spilled_.empty() ? ownUsed_ : spilled_.size(); }
+
+    // Per entry: kind ('E' or 'W'), length (4 octets), text.
+    char ownRoom_[kOwnRoom];
+    std::size_t ownUsed_ = 0;
+    std::string spilled_;  // all entries, once they outgrew ownRoom_
     unsigned errors_ = 0;
 };
+
+// The entries of an ErrorInfo, in the order they were added.
+class ErrorInfo::Entries {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(const char* at) : at_(at) {}
+        Entry operator*() const;
+        Iterator& operator++();
+        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+    private:
+        std::size_t length() const;
+        const char* at_;
+    };
+    Entries(const char* data, std::size_t size) : begin_(data), end_(data + size) {}
+    Iterator begin() const { return Iterator(begin_); }
+    Iterator end() const { return Iterator(end_); }
+    bool empty() const { return begin_ == end_; }
+
+private:
+    const char* begin_;
+    const char* end_;
+};
+
+inline ErrorInfo::Entries ErrorInfo::entries() const { return Entries(data(), size()); }
 
 class BitPos {
 public:
@@ -251,11 +288,13 @@ public:
 // text; items as "[index]: value" or "[index]". prepare, skipBits and the end
 // calls write no line. Unbalanced calls are tolerated.
 //
-// Lines are written in place at the text's end. A text that outgrows kPart
-// goes on in new parts of about that size instead of moving into ever larger
-// buffers, so that a large text needs little more than itself, and once more
-// when it is put together; getText of a formatter no longer needed hands its
-// text over.
+// Lines are written in place at the text's end, into a buffer that the
+// formatters of one thread take in turn and keep from text to text (a second
+// formatter alive at the same time has a buffer of its own), so that a text
+// costs one allocation of its own size when it is taken. A text that outgrows
+// kPart goes on in new parts of about that size instead of moving into ever
+// larger buffers, so that a large text needs little more than itself, and
+// once more when it is put together.
 class TextHierFormatData : public TextSink {
 public:
     static constexpr std::size_t kFirstCapacity = 1024;
@@ -265,6 +304,8 @@ public:
 
     explicit TextHierFormatData(Direction direction);
     ~TextHierFormatData() override;
+    TextHierFormatData(const TextHierFormatData&) = delete;
+    TextHierFormatData& operator=(const TextHierFormatData&) = delete;
     std::string getText() const&;
     std::string getText() &&;
 
@@ -303,8 +344,10 @@ private:
     void close();
 
     std::vector<std::string> fullParts_;  // the text before text_, when it outgrew kPart
-    std::string text_;
-    std::size_t used_ = 0;  // of text_, the rest is room
+    std::string own_;                     // text_ when the thread's buffer is taken
+    std::string& text_;                   // sized to its capacity
+    bool borrowed_;                       // text_ is the thread's buffer
+    std::size_t used_ = 0;                // of text_, the rest is room
     unsigned depth_ = 0;
 };
 

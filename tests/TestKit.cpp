@@ -48,7 +48,7 @@ std::vector<std::string> callsFrom(const std::vector<std::string>& calls, const 
 static std::vector<std::string> entries(const ErrorInfo& e, bool wantErrors) {
     std::vector<std::string> out;
     for (const ErrorInfo::Entry& entry : e.entries())
-        if (entry.isError == wantErrors) out.push_back(entry.text);
+        if (entry.isError == wantErrors) out.emplace_back(entry.text);
     return out;
 }
 

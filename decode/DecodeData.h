@@ -64,11 +64,15 @@ public:
     }
 
 private:
+    // The warning's text put together in one string.
     void report(const std::string& field, const std::string& value, int min, int max,
                 unsigned startBit, unsigned endBit) {
-        callerErrorInfo->addWarning("Range fault in field " + field + ", value = " + value + ", range = [" +
-                                    std::to_string(min) + ", " + std::to_string(max) + "], bitpos [" +
-                                    std::to_string(startBit) + ", " + std::to_string(endBit) + "]");
+        std::string text;
+        text.reserve(96 + field.size() + value.size());
+        text.append("Range fault in field ").append(field).append(", value = ").append(value);
+        text.append(", range = [").append(std::to_string(min)).append(", ").append(std::to_string(max));
+        text.append("], bitpos [").append(std::to_string(startBit)).append(", ").append(std::to_string(endBit));
+        callerErrorInfo->addWarning(text.append("]"));
     }
 
     BitData bitData;

@@ -1,5 +1,7 @@
 #include "ie/FormatText.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -49,8 +51,10 @@ unsigned magnitudeOf(int value) {
     return value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
 }
 
-// %[flags 0 -][width or *](d u X c s) and %%; false, with nothing promised
-// about the buffer, on any other conversion.
+// %[flags 0 -][width or *](d u X c s), %[-][width][.precision][l]f and %%;
+// false, with nothing promised about the buffer, on any other conversion. A
+// finite double is written by to_chars, whose fixed notation is printf's to
+// the digit.
 bool formatDirect(Out& out, const char* fmt, va_list args) {
     for (const char* p = fmt; *p; ++p) {
         if (*p != '%') {
@@ -75,9 +79,17 @@ bool formatDirect(Out& out, const char* fmt, va_list args) {
         } else {
             for (; *p >= '0' && *p <= '9'; ++p) width = width * 10 + (*p - '0');
         }
-        char digits[16];
+        int precision = -1;
+        if (*p == '.') {
+            precision = 0;
+            for (++p; *p >= '0' && *p <= '9'; ++p) precision = precision * 10 + (*p - '0');
+        }
+        if (*p == 'l' && p[1] == 'f') ++p;
+        if (precision >= 0 && *p != 'f') return false;
+        char digits[64];
         char* const digitsEnd = digits + sizeof digits;
         const char* text = nullptr;
+        std::size_t len = 0;
         const char* sign = "";
         char c = 0;
         switch (*p) {
@@ -97,11 +109,23 @@ bool formatDirect(Out& out, const char* fmt, va_list args) {
             if (zero) return false;
             c = static_cast<char>(va_arg(args, int));
             text = &c;
+            len = 1;
             break;
+        case 'f': {
+            const double value = va_arg(args, double);
+            if (zero || !std::isfinite(value)) return false;
+            const auto written = std::to_chars(digits, digitsEnd, value, std::chars_format::fixed,
+                                               precision < 0 ? 6 : precision);
+            if (written.ec != std::errc()) return false;
+            text = digits;
+            len = static_cast<std::size_t>(written.ptr - digits);
+            break;
+        }
         case 's':
             if (zero) return false;
             text = va_arg(args, const char*);
             if (!text) return false;
+            len = std::strlen(text);
             break;
         case '%':
             if (zero || left || width) return false;
@@ -110,8 +134,8 @@ bool formatDirect(Out& out, const char* fmt, va_list args) {
         default:
             return false;
         }
-        const bool number = *p != 'c' && *p != 's';
-        const std::size_t len = number ? static_cast<std::size_t>(digitsEnd - text) : *p == 'c' ? 1 : std::strlen(text);
+        const bool number = *p == 'd' || *p == 'u' || *p == 'X';
+        if (number) len = static_cast<std::size_t>(digitsEnd - text);
         const std::size_t signLen = std::strlen(sign);
         const int pad = width > static_cast<int>(len + signLen) ? width - static_cast<int>(len + signLen) : 0;
         if (!left && !(zero && number)) out.repeat(' ', pad);

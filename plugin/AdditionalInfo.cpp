@@ -25,12 +25,15 @@ std::string carrierTag(MessageHeaderDecodeText* header, DecodeData& d, const Log
 std::string nokiaAdditionalInfo(const Runtime::Log& log, Runtime::MessageHeaderDecodeText* header,
                                 const Runtime::LogDecoderState& state, Runtime::ErrorInfo& errorInfo) {
     std::string text;
-    DecodeData decodeData(log, errorInfo);
     const unsigned id = log.getMessageId();
-    if (id == MsgNokiaWcdmaRrcReport::kId) text = carrierTag<MsgNokiaWcdmaRrcReport>(header, decodeData, state);
-    if (id == MsgNokiaWcdmaRrcPeerMessage::kId)
-        text = carrierTag<MsgNokiaWcdmaRrcPeerMessage>(header, decodeData, state);
-    if (decodeData.isError()) return "Error in Message";
+    // Only the two carriers are decoded; the error test reads the caller's
+    // collector, whichever id it is.
+    if (id == MsgNokiaWcdmaRrcReport::kId || id == MsgNokiaWcdmaRrcPeerMessage::kId) {
+        DecodeData decodeData(log, errorInfo);
+        text = id == MsgNokiaWcdmaRrcReport::kId ? carrierTag<MsgNokiaWcdmaRrcReport>(header, decodeData, state)
+                                                 : carrierTag<MsgNokiaWcdmaRrcPeerMessage>(header, decodeData, state);
+    }
+    if (errorInfo.isError()) return "Error in Message";
     return text;
 }
 

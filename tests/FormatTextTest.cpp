@@ -2,6 +2,7 @@
 // vsnprintf cuts it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -77,9 +78,20 @@ TEST(FormatText, TextsAreCutAsVsnprintfCutsThem) {
     }
 }
 
+// Fixed notation: ties of the binary value, values just below a tie, signs,
+// widths, large values, and what is not finite.
+TEST(FormatText, FixedNotationWritesAsVsnprintf) {
+    for (double v : {0.0, -0.0, 0.125, 0.375, -0.125, 2.675, 1.005, 12.345, -3.0 / 256, 99.995, 1e15 + 0.5,
+                     -65535 / 4.0, 10.0 * std::log10(3 / 16.0), 1e300, 5e-324}) {
+        EXPECT_AS_VSNPRINTF(256, "(%d) %.02f dB", -3, v);
+        EXPECT_AS_VSNPRINTF(256, "%.2lf|%.0f|%.1f|%f|%.17f", v, v, v, v, v);
+        EXPECT_AS_VSNPRINTF(256, "[%8.2f|%-8.2f|%08.2f]", v, v, v);
+        EXPECT_AS_VSNPRINTF(6, "%.2f", v);
+    }
+    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) EXPECT_AS_VSNPRINTF(256, "%.2f %f", v, v);
+}
+
 TEST(FormatText, OtherConversionsAreLeftToVsnprintf) {
-    EXPECT_AS_VSNPRINTF(256, "(%d) %.02f dB", -3, 12.345);
-    EXPECT_AS_VSNPRINTF(256, "%.2lf", 0.125);
     EXPECT_AS_VSNPRINTF(256, "%x %5.3d %ld", 255u, 7, 9L);
     EXPECT_AS_VSNPRINTF(256, "%s", static_cast<const char*>(nullptr));
 }

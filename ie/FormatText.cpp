@@ -38,11 +38,13 @@ private:
 };
 
 // The digits of value in base 10 or 16 (upper case), written backwards from
-// `end`; returns their start.
-char* digitsOf(unsigned value, unsigned base, char* end) {
+// `end`; returns their start. The base is a constant of each instance, so
+// that no digit costs a division.
+template <unsigned Base>
+char* digitsOf(unsigned value, char* end) {
     do {
-        *--end = "0123456789ABCDEF"[value % base];
-        value /= base;
+        *--end = "0123456789ABCDEF"[value % Base];
+        value /= Base;
     } while (value);
     return end;
 }
@@ -90,20 +92,20 @@ bool formatDirect(Out& out, const char* fmt, va_list args) {
         char* const digitsEnd = digits + sizeof digits;
         const char* text = nullptr;
         std::size_t len = 0;
-        const char* sign = "";
+        bool negative = false;
         char c = 0;
         switch (*p) {
         case 'd': {
             const int value = va_arg(args, int);
-            if (value < 0) sign = "-";
-            text = digitsOf(magnitudeOf(value), 10, digitsEnd);
+            negative = value < 0;
+            text = digitsOf<10>(magnitudeOf(value), digitsEnd);
             break;
         }
         case 'u':
-            text = digitsOf(va_arg(args, unsigned), 10, digitsEnd);
+            text = digitsOf<10>(va_arg(args, unsigned), digitsEnd);
             break;
         case 'X':
-            text = digitsOf(va_arg(args, unsigned), 16, digitsEnd);
+            text = digitsOf<16>(va_arg(args, unsigned), digitsEnd);
             break;
         case 'c':
             if (zero) return false;
@@ -136,10 +138,10 @@ bool formatDirect(Out& out, const char* fmt, va_list args) {
         }
         const bool number = *p == 'd' || *p == 'u' || *p == 'X';
         if (number) len = static_cast<std::size_t>(digitsEnd - text);
-        const std::size_t signLen = std::strlen(sign);
+        const std::size_t signLen = negative ? 1 : 0;
         const int pad = width > static_cast<int>(len + signLen) ? width - static_cast<int>(len + signLen) : 0;
         if (!left && !(zero && number)) out.repeat(' ', pad);
-        out.put(sign, signLen);
+        if (negative) out.put('-');
         if (!left && zero && number) out.repeat('0', pad);
         out.put(text, len);
         if (left) out.repeat(' ', pad);
@@ -152,7 +154,7 @@ void putDecimal(Out& out, int value) {
     char digits[16];
     char* const end = digits + sizeof digits;
     if (value < 0) out.put('-');
-    const char* start = digitsOf(magnitudeOf(value), 10, end);
+    const char* start = digitsOf<10>(magnitudeOf(value), end);
     out.put(start, static_cast<std::size_t>(end - start));
 }
 

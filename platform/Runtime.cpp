@@ -259,6 +259,26 @@ void TextHierFormatData::grow(std::size_t n) {
     text_.resize(text_.capacity());
 }
 
+namespace {
+
+// Copies n characters; short ones, as most names and values are, by two
+// overlapping moves of fixed size instead of a call.
+inline void copyText(char* dst, const char* src, std::size_t n) {
+    if (n > 16) {
+        std::memcpy(dst, src, n);
+    } else if (n >= 8) {
+        std::memcpy(dst, src, 8);
+        std::memcpy(dst + n - 8, src + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + n - 4, src + n - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) dst[i] = src[i];
+    }
+}
+
+}  // namespace
+
 void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value, std::size_t valueLength,
                               bool separator) {
     const std::size_t indent = 2 * std::size_t{depth_};
@@ -269,13 +289,13 @@ void TextHierFormatData::line(const char* name, std::size_t nameLength, const ch
     static const char spaces[kSlack] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     for (std::size_t i = 0; i < indent; i += kSlack) std::memcpy(out + i, spaces, kSlack);
     out += indent;
-    std::memcpy(out, name, nameLength);
+    copyText(out, name, nameLength);
     out += nameLength;
     if (separator) {
         *out++ = ':';
         *out++ = ' ';
     }
-    if (valueLength) std::memcpy(out, value, valueLength);
+    copyText(out, value, valueLength);
     out[valueLength] = '\n';
 }
 

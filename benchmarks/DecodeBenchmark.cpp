@@ -424,12 +424,18 @@ template <class Way>
         for (const Record& record : records) way(record);
 }
 
-// The passes of one way, then its heap allocations and bytes per record.
+// The passes of one way, timed or counted by an instruction counter as in
+// Ratios (heap counting off), then one pass more, outside them, for its heap
+// allocations and bytes per record.
 template <class Way>
 void countedPasses(const char* name, const std::vector<Record>& records, int count) {
-    const HeapCounters before = heap;
+    heap.counting = false;
     passes<Way>(records, count);
-    const double n = static_cast<double>(records.size()) * count;
+    heap.counting = true;
+    const HeapCounters before = heap;
+    Way way;
+    for (const Record& record : records) way(record);
+    const double n = static_cast<double>(records.size());
     std::printf("%-16s %6.2f allocations, %8.1f heap bytes a record\n", name,
                 static_cast<double>(heap.allocations - before.allocations) / n,
                 static_cast<double>(heap.bytes - before.bytes) / n);

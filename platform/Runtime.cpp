@@ -272,15 +272,26 @@ inline void copyText(char* dst, const char* src, std::size_t n) {
     } else if (n >= 4) {
         std::memcpy(dst, src, 4);
         std::memcpy(dst + n - 4, src + n - 4, 4);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) dst[i] = src[i];
+    } else if (n > 0) {
+        // 1 to 3 characters: the first, the middle and the last.
+        dst[0] = src[0];
+        dst[n / 2] = src[n / 2];
+        dst[n - 1] = src[n - 1];
     }
 }
 
 }  // namespace
 
-void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value, std::size_t valueLength,
-                              bool separator) {
+// The formatter's calls each write one line; its writing is put in line in
+// each of them.
+#if defined(__GNUC__)
+#define MORVIK_INLINE_LINE inline __attribute__((always_inline))
+#else
+#define MORVIK_INLINE_LINE inline
+#endif
+
+MORVIK_INLINE_LINE void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value,
+                                                 std::size_t valueLength, bool separator) {
     const std::size_t indent = 2 * std::size_t{depth_};
     separator = separator || valueLength > 0;
     char* out = room(indent + nameLength + (separator ? 2 : 0) + valueLength + 1);
@@ -299,11 +310,11 @@ void TextHierFormatData::line(const char* name, std::size_t nameLength, const ch
     out[valueLength] = '\n';
 }
 
-void TextHierFormatData::line(const char* name, const char* value, bool separator) {
+MORVIK_INLINE_LINE void TextHierFormatData::line(const char* name, const char* value, bool separator) {
     line(name ? name : "", name ? std::strlen(name) : 0, value, value ? std::strlen(value) : 0, separator);
 }
 
-void TextHierFormatData::numberLine(const char* name, long long value) {
+MORVIK_INLINE_LINE void TextHierFormatData::numberLine(const char* name, long long value) {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     line(name ? name : "", name ? std::strlen(name) : 0, digits, static_cast<std::size_t>(end - digits));

@@ -370,6 +370,28 @@ void Ratios(benchmark::State& state) {
     state.counters["string/floor"] = seconds[2] / seconds[0];
 }
 
+// One large record, decoded as the suite asks: its peak heap against the
+// length of its text.
+void largeRecord(benchmark::State& state, const Log& log) {
+    std::size_t textLength = 0;
+    long long peak = 0;
+    for (auto _ : state) {
+        const long long liveBefore = heap.live;
+        heap.peak = heap.live;
+        ErrorInfo textErrors;
+        std::string text = plugin().decodeToString(log, LogDecoderState(), textErrors);
+        ErrorInfo infoErrors;
+        std::string info = plugin().getAdditionalInfo(log, LogDecoderState(), infoErrors);
+        textLength = text.size();
+        peak = std::max(peak, heap.peak - liveBefore);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["payload_MB"] = static_cast<double>(log.payload().size()) / 1e6;
+    state.counters["text_MB"] = static_cast<double>(textLength) / 1e6;
+    state.counters["peak_heap_MB"] = static_cast<double>(peak) / 1e6;
+    state.counters["peak/text"] = static_cast<double>(peak) / static_cast<double>(textLength);
+}
+
 // One WCDMA scan-results record of about 1 MB: 128 frequencies of 1023
 // pilots of 8 octets each.
 void LargeScanResults(benchmark::State& state) {
@@ -384,24 +406,14 @@ void LargeScanResults(benchmark::State& state) {
             payload.insert(payload.end(), pilot, pilot + sizeof pilot);
         }
     }
-    const Log log(4156, 0x959F, Direction::Downlink, payload);
-    std::size_t textLength = 0;
-    long long peak = 0;
-    for (auto _ : state) {
-        const long long liveBefore = heap.live;
-        heap.peak = heap.live;
-        ErrorInfo textErrors;
-        std::string text = plugin().decodeToString(log, LogDecoderState(), textErrors);
-        ErrorInfo infoErrors;
-        std::string info = plugin().getAdditionalInfo(log, LogDecoderState(), infoErrors);
-        textLength = text.size();
-        peak = std::max(peak, heap.peak - liveBefore);
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["payload_MB"] = payload.size() / 1e6;
-    state.counters["text_MB"] = textLength / 1e6;
-    state.counters["peak_heap_MB"] = static_cast<double>(peak) / 1e6;
-    state.counters["peak/text"] = static_cast<double>(peak) / static_cast<double>(textLength);
+    largeRecord(state, Log(4156, 0x959F, Direction::Downlink, payload));
+}
+
+// A list record of 64 KiB, every octet FF: every count says as many elements
+// as it can, so the storage sized ahead for them is as large as it gets.
+void LargeAllOnes(benchmark::State& state) {
+    const std::vector<std::uint8_t> payload(65536, 0xFF);
+    largeRecord(state, Log(4156, static_cast<unsigned>(state.range(0)), Direction::Downlink, payload));
 }
 
 constexpr StreamKind samples = StreamKind::samples, mutated = StreamKind::mutated;
@@ -414,6 +426,8 @@ BENCHMARK_TEMPLATE(overStream, StringWay, mutated)->Name("DecodeToString/mutated
 BENCHMARK_TEMPLATE(Ratios, samples)->Name("Ratios/samples")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(Ratios, mutated)->Name("Ratios/mutated")->Unit(benchmark::kMicrosecond);
 BENCHMARK(LargeScanResults)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Scan results, inter-frequency and inter-RAT cell lists.
+BENCHMARK(LargeAllOnes)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0x959F)->Arg(0x9598)->Arg(0x9599);
 
 // Each way's passes over a stream in a function of its own, for an
 // instruction counter to tell apart (benchmarks/count-instructions.sh).

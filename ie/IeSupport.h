@@ -171,10 +171,19 @@ void decodeValues(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, unsi
     decodeRepeated(d, r, stops, [&d, bits](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); }, bits);
 }
 
+// The fewest bits an element of T takes in a record: the type's kMinBits
+// where it states one, else an octet. It sizes a list's storage before its
+// elements are read, so a type whose elements are larger states it when its
+// lists can be long.
+template <class T, class = void>
+struct MinimumBits : std::integral_constant<unsigned, 8> {};
+template <class T>
+struct MinimumBits<T, std::void_t<decltype(T::kMinBits)>> : std::integral_constant<unsigned, T::kMinBits> {};
+
 // Decodes each element with its own decode(d).
 template <class T, std::size_t Capacity>
 void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops) {
-    decodeRepeated(d, r, stops, [&d](T& e) { e.decode(d); });
+    decodeRepeated(d, r, stops, [&d](T& e) { e.decode(d); }, MinimumBits<T>::value);
 }
 
 // ----------------------------------------------------------- heap members
@@ -341,6 +350,7 @@ inline int showField(DecodeTextData& t, const FieldRow& row, unsigned value) {
 template <const FieldRow&... Rows>
 class FieldRows {
 public:
+    static constexpr unsigned kMinBits = (0 + ... + Rows.bits);
     void decode(DecodeData& d) {
         std::size_t i = 0;
         for (const FieldRow* row : kRows) values[i++] = readField(d, *row);

@@ -44,6 +44,7 @@ private:
 
 class IeScanPilotInfo {
 public:
+    static constexpr unsigned kMinBits = 64;
     void decode(DecodeData& d);
     int decodeText(DecodeTextData& t) const;
 
@@ -55,10 +56,12 @@ private:
     unsigned ecNo = 0;
 };
 
-// The pilots of one scanned frequency. The pilots are kept in storage that
-// grows with the pilots decoded (at most 65,536), never preallocated.
+// The pilots of one scanned frequency, at most 65,536. Their storage is
+// sized at the start for no more pilots than the count and the rest of the
+// record allow, 64 bits each.
 class IeScanPilotList {
 public:
+    static constexpr unsigned kMinBits = 32;  // the ARFCN and the count
     void decode(DecodeData& d);
     int decodeText(DecodeTextData& t) const;
     std::size_t pilotCount() const { return pilots.size(); }

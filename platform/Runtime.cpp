@@ -190,24 +190,27 @@ void StaticMessageInfoManager::getVector(std::vector<StaticMessageInfo>& out) co
 
 TextSink::~TextSink() = default;
 
-namespace {
-
 // The thread's text buffer, and whether a formatter has it.
-struct TextBuffer {
+struct TextHierFormatData::TextBuffer {
     std::string text;
     bool taken = false;
 };
-TextBuffer& threadTextBuffer() {
-    static thread_local TextBuffer buffer;
+
+namespace {
+
+TextHierFormatData::TextBuffer& threadTextBuffer() {
+    static thread_local TextHierFormatData::TextBuffer buffer;
     return buffer;
 }
 
 }  // namespace
 
 // The direction is the suite's to show; this stand-in's text leaves it out.
-TextHierFormatData::TextHierFormatData(Direction)
-    : text_(threadTextBuffer().taken ? own_ : threadTextBuffer().text), borrowed_(!threadTextBuffer().taken) {
-    if (borrowed_) threadTextBuffer().taken = true;
+TextHierFormatData::TextHierFormatData(Direction) : TextHierFormatData(threadTextBuffer()) {}
+
+TextHierFormatData::TextHierFormatData(TextBuffer& threadBuffer)
+    : text_(threadBuffer.taken ? own_ : threadBuffer.text), borrowed_(!threadBuffer.taken) {
+    threadBuffer.taken = true;
 }
 
 // The thread's buffer is kept for the next text, unless a line longer than a

@@ -9,9 +9,10 @@ namespace GeneratedCode {
 namespace {
 
 // Decodes the carrier on the stack; names its container only after a clean
-// decode.
+// decode. Kept out of line: most records are no carrier, and their way
+// through nokiaAdditionalInfo stays short.
 template <class Carrier>
-std::string carrierTag(MessageHeaderDecodeText* header, DecodeData& d, const LogDecoderState& state) {
+[[gnu::noinline]] std::string carrierTag(MessageHeaderDecodeText* header, DecodeData& d, const LogDecoderState& state) {
     Carrier message(header);
     if (!message.decode(d, state)) return "";
     if (message.body().handoverCommandPresent()) return "HO G2U";

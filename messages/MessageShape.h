@@ -68,7 +68,8 @@ public:
     // text, the body, and the result of endMessage.
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
         decode(d, s);
-        t.beginMessage(Decoder::Text::messageTitle(Id));
+        static const char* const title = Decoder::Text::messageTitle(Id);
+        t.beginMessage(title);
         if (MessageHeaderDecodeText* h = header()) h->decodeText(t);
         body_.decodeText(t);
         return t.endMessage();

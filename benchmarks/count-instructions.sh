@@ -7,7 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build} passes=${2:-5}
 bench=$build/bin/decode-benchmark
-[ -x "$bench" ] || { echo "count-instructions.sh: no $bench (build first)" >&2; exit 2; }
+[ -x "$bench" ] || {
+  echo "count-instructions.sh: no $bench: build it with cmake --build $build --target decode-benchmark" \
+    "(needs Google Benchmark, Debian: libbenchmark-dev)" >&2
+  exit 2
+}
 command -v valgrind >/dev/null || { echo "count-instructions.sh: needs valgrind" >&2; exit 2; }
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Instructions per record of the benchmark's three ways, on the sample stream
 # and on the mutated one, counted by callgrind: a measure that a busy machine
-# does not disturb (the heap counting of the benchmark's passes is counted
-# too, so allocations weigh a little more than in a timed run).
+# does not disturb. The counted passes run as Ratios times them, with the
+# benchmark's heap counting off (valgrind's allocator stands in for the C
+# library's, so allocations cost other amounts than in a real run).
 #   benchmarks/count-instructions.sh [BUILD_DIR] [PASSES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build} passes=${2:-5}
+[[ $passes =~ ^[1-9][0-9]*$ ]] || { echo "count-instructions.sh: PASSES is a positive number, not '$passes'" >&2; exit 2; }
 bench=$build/bin/decode-benchmark
-[ -x "$bench" ] || { echo "count-instructions.sh: no $bench (build it first: cmake --build $build --target decode-benchmark)" >&2; exit 2; }
+[ -x "$bench" ] || {
+  echo "count-instructions.sh: no $bench: build it with cmake --build $build --target decode-benchmark" \
+    "(needs Google Benchmark, Debian: libbenchmark-dev)" >&2
+  exit 2
+}
 command -v valgrind >/dev/null || { echo "count-instructions.sh: needs valgrind" >&2; exit 2; }
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build} count=${2:-200000}
 host=$build/bin/trace-decode
-[ -x "$host" ] || { echo "time-host.sh: no $host (build first)" >&2; exit 2; }
+[ -x "$host" ] || { echo "time-host.sh: no $host: build it with cmake --build $build --target trace-decode" >&2; exit 2; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 

@@ -153,13 +153,13 @@ void NokiaLengthDirectionHeader::decodeText(DecodeTextData& t) const {
 }
 
 void NokiaV3Header::decode(DecodeData& d) {
-    timestampRead = 0;
+    present.clear();
     entityId = d.decodeUnsignedBits(8);
     groupId = d.decodeUnsignedBits(8);
     traceId = d.decodeUnsignedBits(8);
     timestampPresent = d.decodeUnsignedBits(8);
     if (timestampPresent == 1) {
-        timestampRead = 1;
+        present.choose(kTimestamp);
         timestamp = d.decodeUnsignedBits(32);
     }
     reserved16 = d.decodeUnsignedBits(16);
@@ -169,7 +169,7 @@ void NokiaV3Header::decodeText(DecodeTextData& t) const {
     t.addUInt(8, groupId, "GroupID");
     t.addUInt(8, traceId, "TraceID");
     t.addUInt(8, timestampPresent, "TimestampPresent");
-    if (timestampRead == 1) t.addUInt(32, timestamp, "Timestamp");
+    if (present.has(kTimestamp)) t.addUInt(32, timestamp, "Timestamp");
     t.skipBits(16);  // reserved word
 }
 bool NokiaV3Header::lookup(long id, unsigned& value) const {

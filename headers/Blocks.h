@@ -4,10 +4,8 @@
 //   decodeText(t)      writes exactly the widths its layout passes to the sink,
 //   lookup(id, value)  answers the header values it stores, passing other ids
 //                      on to the block it contains.
-// Fields are stored as read; presence bytes are cleared at the start of decode.
+// Fields are stored as read; presence flags are cleared at the start of decode.
 #pragma once
-
-#include <cstdint>
 
 #include "headers/HeaderIeId.h"
 #include "ie/IeSupport.h"
@@ -154,7 +152,8 @@ struct NokiaLengthDirectionHeader {
 
 // The V3 header: 48 bits, 80 with the timestamp.
 struct NokiaV3Header {
-    std::uint8_t timestampRead = 0;
+    enum : unsigned { kTimestamp };
+    ChoiceFlags<1> present;
     unsigned entityId = 0;          // 8 bits
     unsigned groupId = 0;           // 8 bits
     unsigned traceId = 0;           // 8 bits

@@ -8,6 +8,16 @@
 // and the header class states whether it answers them (ValuesFrom). The
 // composites below declare lookup unconditionally, forwarding to the part
 // that holds the values; it is compiled only for classes that answer.
+//
+// The one exception: a tail of V3HeaderThen (headers/V3Headers.h) answers
+// with the V3 header read before it at hand,
+//   bool lookup(const NokiaV3Header& header, long id, unsigned& value) const
+// as the tails use that header's values differently: WcdmaModeTail answers
+// the header's timestamp, which the V3 header itself does not, and
+// RrRachTail a frame number of its own, both passing other ids on to the
+// header; RrEPRachTail and MacPrachTail answer none of the header's values.
+// V3HeaderThen holds the header once and hands it over, instead of every
+// tail holding, reading and showing it itself.
 #pragma once
 
 

@@ -50,7 +50,7 @@ bool V3GsmRrLayout::lookup(long id, unsigned& value) const {
 }
 
 bool WcdmaModeTail::lookup(const NokiaV3Header& header, long id, unsigned& value) const {
-    if (id == HeaderIeId::timestamp) return header.timestampRead == 1 && answer(value, header.timestamp);
+    if (id == HeaderIeId::timestamp) return header.present.has(NokiaV3Header::kTimestamp) && answer(value, header.timestamp);
     return header.lookup(id, value);
 }
 

@@ -38,7 +38,7 @@ public:
 };
 
 // Octets shown as one text by the owner's group; writes nothing itself.
-class IeTextByteString {
+class IeTextByteString : public ScalarIe {
 public:
     void decode(DecodeData& d, unsigned maxLength) { string.decode(d, maxLength); }
     const char* valueText(char* buf, int size) const;
@@ -48,7 +48,7 @@ public:
 };
 
 // As IeTextByteString, with the octets set by the owner.
-class IeTextByteStringNoDecode {
+class IeTextByteStringNoDecode : public ScalarIe {
 public:
     const char* valueText(char* buf, int size) const;
     int decodeText(DecodeTextData&) const { return 0; }
@@ -57,7 +57,7 @@ public:
 };
 
 // A length octet, then that many octets.
-class IeLengthString {
+class IeLengthString : public ScalarIe {
 public:
     void decode(DecodeData& d);
     const char* valueText(char* buf, int size) const;
@@ -155,7 +155,7 @@ public:
     std::uint16_t value = 0;
 };
 
-class IeInt32Text {
+class IeInt32Text : public ScalarIe {
 public:
     const char* valueText(char* buf, int size) const;
     int decodeText(DecodeTextData& t) const { return t.skipBits(32); }

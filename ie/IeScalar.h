@@ -13,7 +13,7 @@ namespace GeneratedCode {
 
 // A 16-bit fixed-point value in units of 1/Scale, shown "%.2lf".
 template <class Stored, int Scale>
-class IeFixed16 {
+class IeFixed16 : public ScalarIe {
 public:
     void decode(DecodeData& d) {
         if (std::is_signed<Stored>::value)
@@ -32,7 +32,7 @@ using IeFixedU16Q8 = IeFixed16<std::uint16_t, 256>;
 using IeFixedU16Q10 = IeFixed16<std::uint16_t, 1024>;
 
 // BSIC octet: NCC in bits 5..3, BCC in bits 2..0; 64 and above are invalid.
-class IeGsmBsic8 {
+class IeGsmBsic8 : public ScalarIe {
 public:
     void decode(DecodeData& d) { value = static_cast<std::uint8_t>(d.decodeUnsignedBits(8)); }
     const char* valueText(char* buf, int size) const {
@@ -45,7 +45,7 @@ public:
 };
 
 // GSM ARFCN, octets least significant first; 1024 and above mean none.
-class IeArfcnLe16 {
+class IeArfcnLe16 : public ScalarIe {
 public:
     void decode(DecodeData& d) { value = static_cast<std::uint16_t>(d.decodeUnsignedBitsLittleEndian(16)); }
     const char* valueText(char* buf, int size) const {

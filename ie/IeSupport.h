@@ -369,16 +369,21 @@ private:
 
 // ------------------------------------------------------- members in text
 
-// A scalar IE type is one with a member named valueText. It is found by its
-// name alone, so that a valueText of any other signature than
+// A scalar IE type says so by deriving from ScalarIe, and has
 //   const char* valueText(char* buf, int size) const
-// fails to compile instead of being passed over.
+// found by its name alone: a scalar whose valueText is misspelt or of another
+// signature fails to compile instead of being passed over, and so does a
+// valueText in a type that does not derive from ScalarIe.
+struct ScalarIe {};
 template <class T, class = void>
-struct IsScalarIe : std::false_type {};
+struct IsScalarIe : std::false_type {
+    static_assert(!std::is_base_of<ScalarIe, T>::value, "a ScalarIe has a member named valueText");
+};
 template <class T>
 struct IsScalarIe<T, std::void_t<decltype(&T::valueText)>> : std::true_type {
     static_assert(std::is_same<decltype(&T::valueText), const char* (T::*)(char*, int) const>::value,
                   "a scalar IE's valueText is const char* valueText(char* buf, int size) const");
+    static_assert(std::is_base_of<ScalarIe, T>::value, "a type with valueText derives from ScalarIe");
 };
 
 // An IE member inside a group: a scalar shows its value text as the group's

@@ -11,9 +11,28 @@
 // A body that reads header values takes decode(DecodeData&, MessageDecodeText&)
 // and its message says so: BodyMessage<Id, Body, HeaderValues::asked>.
 // Messages that share a layout share the body type; no message class derives
-// from MessageDecodeText by hand. A family's bodies, rows and message classes
-// stand in its header (messages/<Family>.h), where tests and other code can
-// construct them; its .cpp holds the dispatch rows and longer definitions.
+// from MessageDecodeText by hand.
+//
+// To add a message:
+//   1. The class (and its body or rows) in its family's header,
+//      messages/<Family>.h (the field-test-display reports: ftd/), where tests
+//      and other code can construct it. FieldsMessage stands in
+//      messages/FieldsMessage.h, which that header then includes; the other
+//      shapes stand here.
+//   2. Its dispatch row, dispatchRow<Class>(), among the rows of the family's
+//      .cpp, which also holds the longer definitions. A new family's rows
+//      function is also listed in messages/Families.h.
+//   3. Its catalogue entry {id, "Name"} in plugin/catalogue/Catalogue.cpp: the
+//      name is the title the class writes, and an id without an entry is
+//      titled "Unknown Message". Its category and subcategory, when not "Mode
+//      Reports" and "Nokia", are cases of categoryOf and subcategoryOf there.
+//   4. The tests of the whole table then want one more: tests/DispatchTest.cpp
+//      checks that every row writes its id's catalogue name as its title, that
+//      no two rows share an id and that every catalogue id but 0 has one row,
+//      and counts the ids; tests/PluginTest.cpp counts the catalogue's entries
+//      as it hands them over, in their order, and names the last.
+// Its own tests go in the family's test file; the README lists and counts
+// each family's ids.
 #pragma once
 
 #include <cstddef>

@@ -49,8 +49,9 @@ TEST(Amr, ModeSetThresholdIsAGroupThatAccountsSixteenBits) {
     RecordingSink sink;
     ErrorInfo errors;
     plugin.record(RecordBuilder().zeros(176).log(kEmptyHeader, 0x9505), sink, errors);
-    EXPECT_EQ(std::vector<std::string>(sink.calls.begin() + 6, sink.calls.begin() + 9),
-              (std::vector<std::string>{"beginGroup(Threshold 1,0.00)", "skipBits(16)", "endGroup()"}));
+    std::vector<std::string> group = TestKit::callsFrom(sink.calls, "beginGroup(Threshold 1,0.00)");
+    group.resize(3);  // the group, what it holds and its end
+    EXPECT_EQ(group, (std::vector<std::string>{"beginGroup(Threshold 1,0.00)", "skipBits(16)", "endGroup()"}));
     EXPECT_EQ(sink.bitsShown(), 176u);
 }
 
@@ -91,7 +92,7 @@ TEST(Amr, ModeControlEndingAfterTheModesHasOneFailedItemAndTwoEmptyHistories) {
     RecordingSink sink;
     ErrorInfo errors;
     plugin.record(RecordBuilder().hex("07 02").log(kEmptyHeader, 0x9506), sink, errors);
-    EXPECT_EQ(std::vector<std::string>(sink.calls.begin() + 4, sink.calls.end()),
+    EXPECT_EQ(TestKit::callsFrom(sink.calls, "beginArray(AMR_mode_cmd_history_ARRAY,)"),
               (std::vector<std::string>{"beginArray(AMR_mode_cmd_history_ARRAY,)", "beginArrayItem(0,)",
                                         "addText(4,AMR mode,(0) 4.75)", "endArrayItem(0)", "endArray()",
                                         "beginArray(AMR_dl_mode_ind_history_ARRAY,)", "endArray()",

@@ -120,7 +120,8 @@ TEST(CoreNetwork, NtmInformationShowsWidthsOfItsRows) {
     plugin.record(RecordBuilder().zeros(96).log(kEmptyHeader, 0x9566), sink, errors);
     // 32 + 6 x 4 (identity) + 8 + 16 + 8 + 8
     EXPECT_EQ(sink.bitsShown(), 96u);
-    EXPECT_EQ(sink.calls.at(9), "addText(8,Registration Status,(0) Registered to home network)");
+    EXPECT_EQ(TestKit::callFor(sink.calls, "Registration Status"),
+              "addText(8,Registration Status,(0) Registered to home network)");
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ TEST(FrameErasureRateCounters, ShortRecordEndsWithOneItemFromTheFailedReads) {
         for (const std::string& call : calls) items += call.rfind("beginArrayItem(", 0) == 0;
         EXPECT_EQ(items, c.items);
         // the item of the failed reads shows the readers' values
-        EXPECT_EQ(calls[calls.size() - 3], "addUInt(16,0,Sub erroneous)");
+        std::vector<std::string> failedItem =
+            TestKit::callsFrom(calls, "beginArrayItem(" + std::to_string(c.completeRecords) + ",)");
+        EXPECT_EQ(TestKit::callFor(failedItem, "Sub erroneous"), "addUInt(16,0,Sub erroneous)");
         EXPECT_TRUE(errors.isError());
     }
 }

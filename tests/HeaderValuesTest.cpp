@@ -222,6 +222,10 @@ TEST(HeaderValues, V3WcdmaModeTimestampOnlyWhenCarried) {
     RecordBuilder flagTwo;
     flagTwo.u8(1).u8(2).u8(3).u8(2).u32(0xCAFE).u16(9);
     EXPECT_FALSE(ask(4454, flagTwo, HeaderIeId::timestamp).answered);
+    // The same header decoded again without the timestamp no longer answers it.
+    std::unique_ptr<MessageHeaderDecodeText> header = createMessageHeader(4454);
+    EXPECT_TRUE(ask(*header, with.log(4454, 1), HeaderIeId::timestamp).answered);
+    EXPECT_FALSE(ask(*header, flagTwo.log(4454, 1), HeaderIeId::timestamp).answered);
 }
 
 TEST(HeaderValues, SignedValuesAreNeverAnswered) {

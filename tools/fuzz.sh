@@ -9,8 +9,12 @@
 # fixed, its record belongs in the tests of the message it broke.
 # MORVIK_WARNINGS_AS_ERRORS=ON makes any warning fail the build.
 set -euo pipefail
+seconds=${1-60}
+if [ $# -gt 1 ] || ! [[ $seconds =~ ^0*[1-9][0-9]*$ ]]; then
+  echo "usage: tools/fuzz.sh [SECONDS] (SECONDS a positive integer, default 60)" >&2
+  exit 2
+fi
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
 
 cxx=""
 # clang++, else the newest versioned clang++-N on the path.

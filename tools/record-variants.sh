@@ -4,11 +4,23 @@
 # with random octets, or with its message id or header kind swapped for
 # another one. The same HOST, COUNT and SEED give the same lines.
 #   tools/record-variants.sh HOST COUNT [SEED]
-# HOST is a trace-decode binary (its catalogue gives the message ids).
+# HOST is a trace-decode binary (its catalogue gives the message ids), a path
+# from the caller's folder or a command on the PATH; COUNT and SEED (default
+# 1) are non-negative integers.
 set -euo pipefail
+usage() {
+  echo "usage: tools/record-variants.sh HOST COUNT [SEED] (COUNT and SEED non-negative integers)" >&2
+  exit 2
+}
+[ $# -ge 2 ] && [ $# -le 3 ] || usage
+host=$1 count=$2 seed=${3-1}
+[[ $count =~ ^[0-9]+$ && $seed =~ ^[0-9]+$ ]] || usage
+# The host as the caller named it, before the samples' folder is entered.
+if [[ $host == */* ]]; then
+  folder=$(cd "$(dirname "$host")" && pwd)
+  host=$folder/${host##*/}
+fi
 cd "$(dirname "$0")/.."
-[ $# -ge 2 ] || { echo "usage: tools/record-variants.sh HOST COUNT [SEED]" >&2; exit 2; }
-host=$1 count=$2 seed=${3:-1}
 ids=$(mktemp)
 trap 'rm -f "$ids"' EXIT
 "$host" --catalogue | cut -f1 >"$ids"

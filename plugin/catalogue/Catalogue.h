@@ -8,7 +8,7 @@ namespace Morvik {
 namespace Decoder {
 namespace Text {
 
-// Adds the plug-in's 137 entries (id 0 first) to the catalogue.
+// Adds the plug-in's entries to the catalogue, in their order (id 0 first).
 void initStaticMessageInfos(Zibrel::Runtime::StaticMessageInfoManager& manager);
 
 // The catalogue name of a message id: the title its message class writes.

@@ -2,8 +2,7 @@
 # Instructions per record of the benchmark's three ways, on the sample stream
 # and on the mutated one, counted by callgrind: a measure that a busy machine
 # does not disturb. The counted passes run as Ratios times them, with the
-# benchmark's heap counting off (valgrind's allocator stands in for the C
-# library's, so allocations cost other amounts than in a real run).
+# benchmark's heap counting off.
 #   benchmarks/count-instructions.sh [BUILD_DIR] [PASSES]
 set -euo pipefail
 cd "$(dirname "$0")/.."

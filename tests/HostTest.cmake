@@ -37,13 +37,13 @@ set(one_record "=== record 1 (line 1): type 4087, header kind 1, message id 0x95
 set(csd_text "CN CSD U Frame Received\n  function: (29) Exchange information\n")
 
 # host_case(NAME STATUS n [ARGS ...] [INPUT file] [DIR folder] [PROGRAM ...]
-#           [OUT exact-stdout] [OUT_HAS text...] [ERR_HAS text...] [ERR_EMPTY])
+#           [OUT exact-stdout] [OUT_HAS text...] [ERR exact-stderr] [ERR_HAS text...] [ERR_EMPTY])
 # Runs the host (or PROGRAM) with ARGS, standard input from INPUT, in DIR
 # (default: the scratch folder); @PLUGIN@ in ARGS stands for the plug-in.
 # The exit status must be n, standard output OUT or hold every OUT_HAS text,
-# standard error hold every ERR_HAS text (or be empty with ERR_EMPTY).
+# standard error ERR or hold every ERR_HAS text (or be empty with ERR_EMPTY).
 function(host_case name)
-  cmake_parse_arguments(PARSE_ARGV 1 case "ERR_EMPTY" "STATUS;INPUT;DIR;OUT" "ARGS;PROGRAM;OUT_HAS;ERR_HAS")
+  cmake_parse_arguments(PARSE_ARGV 1 case "ERR_EMPTY" "STATUS;INPUT;DIR;OUT;ERR" "ARGS;PROGRAM;OUT_HAS;ERR_HAS")
   list(TRANSFORM case_ARGS REPLACE "@PLUGIN@" "${PLUGIN}")
   if(NOT case_PROGRAM)
     set(case_PROGRAM ${EMULATOR} ${HOST})
@@ -63,6 +63,9 @@ function(host_case name)
   endif()
   if(DEFINED case_OUT AND NOT out STREQUAL case_OUT)
     message(FATAL_ERROR "${report}expected stdout:\n${case_OUT}")
+  endif()
+  if(DEFINED case_ERR AND NOT err STREQUAL case_ERR)
+    message(FATAL_ERROR "${report}expected stderr:\n${case_ERR}")
   endif()
   foreach(stream OUT ERR)
     string(TOLOWER ${stream} var)
@@ -141,6 +144,19 @@ host_case("widths of header kind and message id" STATUS 1 ARGS --plugin @PLUGIN@
   ERR_HAS "widths.records:2: header kind '0x10000' is wider than 16 bits"
           "widths.records:3: message id '65536' is wider than 16 bits"
           "widths.records:4: message id '0x00010000' is wider than 16 bits")
+
+# A field at fault is quoted with its control and non-ASCII octets escaped,
+# and a long one cut short.
+string(ASCII 27 escape)
+string(ASCII 195 169 e_acute)
+string(REPEAT "G" 10000000 long_field)
+file(WRITE ${work}/fields.records
+  "4087 1 0x9540 ul 0${e_acute}\n4087 1 0x9540 ${escape}[1m 00\n4087 1 ${long_field} ul\n")
+unset(long_field)
+host_case("fields in messages" STATUS 1 ARGS --plugin @PLUGIN@ fields.records OUT ""
+  ERR "fields.records:1: bad payload character '\\xC3'
+fields.records:2: unknown direction '\\x1B[1m' (ul, dl or -)
+fields.records:3: bad message id 'GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG...'\n")
 
 # Where the plug-in comes from without --plugin: beside the host's own
 # executable, wherever the current folder is.

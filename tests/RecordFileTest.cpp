@@ -59,8 +59,10 @@ TEST(RecordFile, BlankAndCommentLinesAreSkipped) {
 }
 
 TEST(RecordFile, NamesTheFaultOfAMalformedLine) {
+    using namespace std::string_literals;
+    const std::string forty = "0x" + std::string(38, 'G');
     const struct {
-        const char* line;
+        std::string line;
         const char* error;
     } cases[] = {
         {"4087 1 0x9540", "expected record type, header kind, message id and direction"},
@@ -86,6 +88,21 @@ TEST(RecordFile, NamesTheFaultOfAMalformedLine) {
         {"4087 1 0x9540 ul 0 CF 0", "a blank splits octet 1 of the payload"},
         {"4087 1 0x9540 ul 0A0B0 C", "a blank splits octet 3 of the payload"},
         {"4087 1 0x9540 ul 0A\t0 B", "a blank splits octet 2 of the payload"},
+        // The field at fault quoted readably: control and non-ASCII octets
+        // escaped, and the backslash, so that an escape cannot be mistaken
+        // for text.
+        {"4087 1 0x9540 ul 0\0"s, "bad payload character '\\x00'"},
+        {"4087 1 0x9540 ul 00 \xC3\xA9", "bad payload character '\\xC3'"},
+        {"4087 1 0x9540 ul 0\x7F", "bad payload character '\\x7F'"},
+        {"4087 1 0x9540 ul\x01 00", "unknown direction 'ul\\x01' (ul, dl or -)"},
+        {"40\\87 1 0x9540 ul", "bad record type '40\\x5C87'"},
+        {"4087 1 0x9540 \xE2\x86\x91 00", "unknown direction '\\xE2\\x86\\x91' (ul, dl or -)"},
+        // 40 characters are shown, then "..."; an escape is not split.
+        {"4087 1 " + forty + " ul", "bad message id '0xGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG'"},
+        {"4087 1 " + forty + "H ul", "bad message id '0xGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG...'"},
+        {"4087 " + std::string(39, '1') + "\x01\x02 2 ul",
+         "bad header kind '111111111111111111111111111111111111111\\x01...'"},
+        {"4087 " + std::string(100000, 'f') + " 2 ul", "bad header kind 'ffffffffffffffffffffffffffffffffffffffff...'"},
     };
     for (const auto& c : cases) {
         RecordLine record;

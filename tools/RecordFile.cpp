@@ -38,6 +38,29 @@ std::string_view nextWord(std::string_view line, std::size_t& pos) {
     return line.substr(start, pos - start);
 }
 
+// A field of a line as an error message quotes it: printable ASCII as it is,
+// the backslash and every other octet as \xHH; a long field cut after 40
+// characters, followed by "...".
+std::string quoted(std::string_view field) {
+    constexpr std::size_t most = 40;
+    std::string text = "'";
+    for (char c : field) {
+        if (text.size() > most) {
+            text += "...";
+            break;
+        }
+        unsigned char octet = static_cast<unsigned char>(c);
+        if (octet >= 0x20 && octet < 0x7F && c != '\\') {
+            text += c;
+        } else {
+            text += "\\x";
+            text += "0123456789ABCDEF"[octet >> 4];
+            text += "0123456789ABCDEF"[octet & 0xF];
+        }
+    }
+    return text += '\'';
+}
+
 bool parseNumber(std::string_view text, unsigned& value) {
     if (text.empty()) return false;
     std::size_t start = 0;
@@ -78,7 +101,7 @@ bool parsePayload(std::string_view text, std::vector<std::uint8_t>& payload, std
         }
         std::size_t octets = static_cast<std::size_t>(out - payload.data());
         if (high == other || low == other) {
-            error = std::string("bad payload character '") + (high == other ? p[0] : p[1]) + "'";
+            error = "bad payload character " + quoted(std::string_view(high == other ? p : p + 1, 1));
         } else {
             std::size_t pos = static_cast<std::size_t>(p + 1 - text.data());
             if (nextWord(text, pos).empty()) error = "odd number of hex digits in the payload";
@@ -208,11 +231,11 @@ ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::stri
         const Number& number = numbers[i];
         std::string_view field = fields[i];
         if (!parseNumber(field, *number.target)) {
-            error = std::string("bad ") + number.name + " '" + std::string(field) + "'";
+            error = std::string("bad ") + number.name + " " + quoted(field);
             return ParseResult::Error;
         }
         if (number.bits < 32 && (*number.target >> number.bits) != 0) {
-            error = std::string(number.name) + " '" + std::string(field) + "' is wider than " +
+            error = std::string(number.name) + " " + quoted(field) + " is wider than " +
                     std::to_string(number.bits) + " bits";
             return ParseResult::Error;
         }
@@ -221,7 +244,7 @@ ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::stri
     else if (fields[3] == "dl") record.direction = Direction::Downlink;
     else if (fields[3] == "-") record.direction = Direction::Unknown;
     else {
-        error = "unknown direction '" + std::string(fields[3]) + "' (ul, dl or -)";
+        error = "unknown direction " + quoted(fields[3]) + " (ul, dl or -)";
         return ParseResult::Error;
     }
     return parsePayload(line.substr(pos), record.payload, error) ? ParseResult::Record : ParseResult::Error;

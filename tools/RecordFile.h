@@ -32,7 +32,9 @@ constexpr unsigned idBits = 16;
 enum class ParseResult { Record, Blank, Error };
 
 // Parses one line (without its line end). On Error, `error` says what is
-// wrong. The record's payload vector is reused: its capacity is kept.
+// wrong, quoting the field at fault with its non-printable and non-ASCII
+// octets as \xHH, cut short when long. The record's payload vector is reused:
+// its capacity is kept.
 ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::string& error);
 
 const char* directionName(Zibrel::Runtime::Direction direction);

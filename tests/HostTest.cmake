@@ -132,8 +132,9 @@ if(EXISTS /dev/full)
 endif()
 
 # Input the host used to read wrongly.
-host_case("byte-order mark" STATUS 1 ARGS --plugin @PLUGIN@ bom.records OUT "${one_record}"
-  ERR_HAS "bom.records:2: bad record type")
+host_case("byte-order marks, of the file and of one joined to it" STATUS 0 ARGS --plugin @PLUGIN@ bom.records
+  OUT "${one_record}=== record 2 (line 2): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
+  ERR_EMPTY)
 host_case("blanks inside octets" STATUS 1 ARGS --plugin @PLUGIN@ octets.records
   OUT "=== record 1 (line 2): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
   ERR_HAS "octets.records:1: a blank splits octet 1 of the payload"

@@ -264,17 +264,17 @@ LineReader::LineReader(std::FILE* in, bool lineAtATime, std::size_t blockSize)
 bool LineReader::next(std::string_view& line) {
     for (;;) {
         const char* start = buffer_.data() + begin_;
-        if (const void* end = std::memchr(start, '\n', end_ - begin_)) {
-            std::size_t length = static_cast<std::size_t>(static_cast<const char*>(end) - start);
+        std::size_t left = end_ - begin_;
+        const void* lineEnd = std::memchr(start, '\n', left);
+        if (lineEnd || atEof_) {
+            std::size_t length = lineEnd ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start) : left;
+            begin_ += lineEnd ? length + 1 : length;
+            if (length >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {  // a UTF-8 byte-order mark
+                start += 3;
+                length -= 3;
+            }
             line = std::string_view(start, length);
-            begin_ += length + 1;
-            return true;
-        }
-        if (atEof_) {
-            if (error_ != 0 || begin_ == end_) return false;
-            line = std::string_view(start, end_ - begin_);
-            begin_ = end_;
-            return true;
+            return lineEnd || (length != 0 && error_ == 0);  // the last line, if any, needs no line end
         }
         fill();
     }
@@ -304,11 +304,6 @@ void LineReader::fill() {
     if (ended) {
         atEof_ = true;
         if (std::ferror(in_)) error_ = errno != 0 ? errno : EIO;
-    }
-    if (atStart_) {
-        atStart_ = false;
-        static const char bom[] = "\xEF\xBB\xBF";
-        if (end_ >= 3 && std::memcmp(buffer_.data(), bom, 3) == 0) begin_ = 3;
     }
 }
 

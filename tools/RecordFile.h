@@ -3,8 +3,8 @@
 // numbers decimal or 0x-prefixed (header kind and message id at most 16 bits),
 // direction ul, dl or -, the payload as hex octets to the end of the line,
 // blanks allowed between octets but not inside one. '#' starts a comment;
-// blank lines are skipped. A UTF-8 byte-order mark at the start of a file is
-// skipped.
+// blank lines are skipped. A UTF-8 byte-order mark at the start of a line (of
+// a file, or of one joined to another) is skipped.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +42,8 @@ const char* directionName(Zibrel::Runtime::Direction direction);
 // Splits a stream into lines, reading it in large blocks, or, for someone
 // typing at a terminal, a line at a time (`lineAtATime`: each line is given
 // as soon as it is complete). A line may be as long as memory allows; the
-// last one needs no line end.
+// last one needs no line end. A UTF-8 byte-order mark is taken off the start
+// of every line.
 class LineReader {
 public:
     explicit LineReader(std::FILE* in, bool lineAtATime = false, std::size_t blockSize = 1 << 20);
@@ -62,7 +63,6 @@ private:
     std::vector<char> buffer_;
     std::size_t begin_ = 0;  // first unread octet
     std::size_t end_ = 0;    // end of the octets read
-    bool atStart_ = true;
     bool atEof_ = false;
     int error_ = 0;
 };

@@ -94,6 +94,12 @@ host_case("option value missing" STATUS 2 ARGS one.records --plugin OUT ""
 host_case("option value empty" STATUS 2 ARGS --plugin= one.records OUT "" ERR_HAS "option --plugin needs a value")
 host_case("plug-in given with =" STATUS 0 ARGS --plugin=@PLUGIN@ one.records OUT "${one_record}" ERR_EMPTY)
 host_case("plug-in not there" STATUS 2 ARGS --plugin ${work}/none.so one.records OUT "")
+# A plug-in named without a folder is the file of that name in the current
+# folder, as with any file argument, not a name to search the system for.
+get_filename_component(plugin_name ${PLUGIN} NAME)
+file(COPY ${PLUGIN} DESTINATION ${work}/cwd)
+host_case("plug-in in the current folder" STATUS 0 DIR ${work}/cwd ARGS --plugin ${plugin_name} ${work}/one.records
+  OUT "${one_record}" ERR_EMPTY)
 host_case("-- ends the options" STATUS 0 ARGS --plugin @PLUGIN@ -- -x.records
   OUT "=== record 1 (line 1): type 4087, header kind 1, message id 0x9540, dl\nnot decoded\n" ERR_EMPTY)
 host_case("- is standard input" STATUS 0 ARGS --plugin @PLUGIN@ - INPUT ${work}/one.records
@@ -168,7 +174,6 @@ if(NOT EMULATOR)
   # plug-in of the current folder; installed with the plug-in in ../lib, or
   # reached through a symbolic link, it finds its own.
   get_filename_component(host_name ${HOST} NAME)
-  get_filename_component(plugin_name ${PLUGIN} NAME)
   file(COPY ${HOST} DESTINATION ${work}/alone/bin)
   file(COPY ${PLUGIN} DESTINATION ${work}/alone/cwd)
   host_case("not from the current folder" STATUS 2 DIR ${work}/alone/cwd

@@ -106,6 +106,11 @@ host_case("- is standard input" STATUS 0 ARGS --plugin @PLUGIN@ - INPUT ${work}/
   OUT "${one_record}" ERR_EMPTY)
 host_case("no file: standard input" STATUS 0 ARGS --plugin @PLUGIN@ INPUT ${work}/one.records
   OUT "${one_record}" ERR_EMPTY)
+# The catalogue and the help read no records: a FILE with them is a usage error.
+host_case("catalogue with a file" STATUS 2 ARGS --plugin @PLUGIN@ --catalogue one.records OUT ""
+  ERR_HAS "option --catalogue takes no FILE ('one.records' given)" "usage:")
+host_case("help with standard input" STATUS 2 ARGS - --help OUT ""
+  ERR_HAS "option --help takes no FILE ('-' given)" "usage:")
 
 # Several inputs: each record names its file; records are counted on.
 host_case("several inputs" STATUS 0 ARGS --plugin @PLUGIN@ one.records - -- -x.records INPUT ${work}/one.records

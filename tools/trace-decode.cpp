@@ -322,6 +322,11 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             return false;
         }
     }
+    if ((options.catalogue || options.help) && !options.files.empty()) {
+        error = std::string("option ") + (options.help ? "--help" : "--catalogue") + " takes no FILE ('" +
+                options.files[0] + "' given)";
+        return false;
+    }
     return true;
 }
 

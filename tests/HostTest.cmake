@@ -157,6 +157,36 @@ host_case("widths of header kind and message id" STATUS 1 ARGS --plugin @PLUGIN@
           "widths.records:3: message id '65536' is wider than 16 bits"
           "widths.records:4: message id '0x00010000' is wider than 16 bits")
 
+# Files that are no records text are told once, and the next file is read.
+file(COPY ${PLUGIN} DESTINATION ${work}/binary)
+host_case("binary file" STATUS 1 ARGS --plugin @PLUGIN@ binary/${plugin_name} one.records
+  OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
+  ERR "trace-decode: binary/${plugin_name} is binary, not a records file (a NUL byte on line 1); not read further\n")
+host_case("a NUL byte in a later line" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/nul-byte.records
+  OUT "${one_record}"
+  ERR "trace-decode: ${DATA}/nul-byte.records is binary, not a records file (a NUL byte on line 2); not read further\n")
+host_case("UTF-16 file" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/utf16.records one.records
+  OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
+  ERR "trace-decode: ${DATA}/utf16.records is UTF-16 text, not a records file; save it as UTF-8 or ASCII\n")
+
+# The first malformed lines of a file are told, the rest counted, so that a
+# wrong file does not bury the next file's messages.
+set(malformed "")
+set(told "")
+foreach(n RANGE 1 25)
+  string(APPEND malformed "bad line ${n}\n")
+  if(n LESS_EQUAL 20)
+    string(APPEND told "many.records:${n}: expected record type, header kind, message id and direction\n")
+  endif()
+endforeach()
+file(WRITE ${work}/many.records "${malformed}4087 1 0x9540 ul 00\n")
+host_case("malformed lines beyond the first 20 counted" STATUS 1 ARGS --plugin @PLUGIN@ many.records widths.records
+  OUT_HAS "=== record 1 (many.records, line 26): type 4087, header kind 1, message id 0x9540, ul\n"
+  ERR "${told}many.records: 5 more malformed lines not shown
+widths.records:2: header kind '0x10000' is wider than 16 bits
+widths.records:3: message id '65536' is wider than 16 bits
+widths.records:4: message id '0x00010000' is wider than 16 bits\n")
+
 # A field at fault is quoted with its control and non-ASCII octets escaped,
 # and a long one cut short.
 string(ASCII 27 escape)

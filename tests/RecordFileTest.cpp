@@ -8,6 +8,8 @@
 
 #include "tools/RecordFile.h"
 
+using Morvik::Host::LineContent;
+using Morvik::Host::lineContent;
 using Morvik::Host::LineReader;
 using Morvik::Host::parseRecordLine;
 using Morvik::Host::ParseResult;
@@ -110,6 +112,30 @@ TEST(RecordFile, NamesTheFaultOfAMalformedLine) {
         EXPECT_EQ(parseRecordLine(c.line, record, error), ParseResult::Error) << c.line;
         EXPECT_EQ(error, c.error) << c.line;
     }
+}
+
+TEST(RecordFile, TellsALineOfBinaryDataOrUtf16Text) {
+    using namespace std::string_literals;
+    const struct {
+        std::string line;
+        bool firstLine;
+        LineContent content;
+    } cases[] = {
+        {"4087 1 0x9540 ul 00", true, LineContent::Text},
+        {"", true, LineContent::Text},
+        {"\xC3\xA9 not records, but text", true, LineContent::Text},
+        {"\0"s, false, LineContent::Binary},
+        {"4087 1 0x9540 ul 00 # \0 in a comment"s, false, LineContent::Binary},
+        {"\x7F" "ELF\x02\x01\x01\0"s, true, LineContent::Binary},
+        // UTF-16 text, little- and big-endian, by its byte-order mark; on
+        // later lines its NULs tell binary.
+        {"\xFF\xFE" "4\0" "0\0"s, true, LineContent::Utf16},
+        {"\xFE\xFF\0" "4\0" "0"s, true, LineContent::Utf16},
+        {"\xFF\xFE" "4\0" "0\0"s, false, LineContent::Binary},
+        {"\xFF\xFE", false, LineContent::Text},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lineContent(c.line, c.firstLine), c.content) << c.line << (c.firstLine ? " (first line)" : "");
 }
 
 TEST(RecordFile, AReusedRecordHoldsOnlyTheLastLinesOctets) {

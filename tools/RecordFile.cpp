@@ -250,6 +250,14 @@ ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::stri
     return parsePayload(line.substr(pos), record.payload, error) ? ParseResult::Record : ParseResult::Error;
 }
 
+LineContent lineContent(std::string_view line, bool firstLine) {
+    if (firstLine && line.size() >= 2 &&
+        ((line[0] == '\xFF' && line[1] == '\xFE') || (line[0] == '\xFE' && line[1] == '\xFF')))
+        return LineContent::Utf16;
+    if (!line.empty() && std::memchr(line.data(), '\0', line.size())) return LineContent::Binary;
+    return LineContent::Text;
+}
+
 const char* directionName(Direction direction) {
     switch (direction) {
     case Direction::Uplink: return "ul";

@@ -37,6 +37,12 @@ enum class ParseResult { Record, Blank, Error };
 // its capacity is kept.
 ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::string& error);
 
+// What a line shows its stream to be: text, as far as it tells, binary data
+// (a NUL octet anywhere in it) or, on the first line, UTF-16 text (its
+// byte-order mark).
+enum class LineContent { Text, Binary, Utf16 };
+LineContent lineContent(std::string_view line, bool firstLine);
+
 const char* directionName(Zibrel::Runtime::Direction direction);
 
 // Splits a stream into lines, reading it in large blocks, or, for someone

@@ -200,6 +200,31 @@ host_case("fields in messages" STATUS 1 ARGS --plugin @PLUGIN@ fields.records OU
 fields.records:2: unknown direction '\\x1B[1m' (ul, dl or -)
 fields.records:3: bad message id 'GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG...'\n")
 
+# Memory running out while a line is read or its record decoded: what was
+# decoded before is written, the line named, and the next line read. The
+# address space is limited to 80 MB, which a sanitizer build's shadow memory
+# alone exceeds; Windows has no such limit.
+if(NOT EMULATOR AND NOT SANITIZE)
+  set(limited sh -c "ulimit -v 80000 && exec \"$@\"" sh ${HOST})
+  string(REPEAT "0000000000" 4000000 digits)
+  file(WRITE ${work}/long.records "4087 1 0x9540 ul 00\n4087 1 0x9540 ul ${digits}\n4087 1 0x9540 dl 01\n")
+  unset(digits)
+  host_case("line too long for memory" STATUS 1 PROGRAM ${limited} ARGS --plugin @PLUGIN@ long.records
+    OUT "${one_record}=== record 2 (line 3): type 4087, header kind 1, message id 0x9540, dl\nnot decoded\n"
+    ERR "long.records:2: out of memory reading the line\n")
+  # A scan-results record of 4 MB, 128 frequencies of 4095 pilots, whose
+  # text would take about 90 MB.
+  string(REPEAT "01 62 F2 10 00 05 28 14 " 4095 pilots)
+  string(REPEAT "2C 01 0F FF ${pilots}" 128 frequencies)
+  file(WRITE ${work}/large.records
+    "4087 1 0x9540 ul 00\n4087 4156 0x959F dl 00 80 ${frequencies}\n4087 1 0x9540 dl 01\n")
+  unset(frequencies)
+  host_case("record too large for memory to decode" STATUS 1 PROGRAM ${limited} ARGS --plugin @PLUGIN@ large.records
+    OUT "${one_record}=== record 2 (line 2): type 4087, header kind 4156, message id 0x959F, dl
+=== record 3 (line 3): type 4087, header kind 1, message id 0x9540, dl\nnot decoded\n"
+    ERR "large.records:2: out of memory decoding the record\n")
+endif()
+
 # Where the plug-in comes from without --plugin: beside the host's own
 # executable, wherever the current folder is.
 host_case("plug-in beside the host" STATUS 0 DIR ${work}/folder ARGS ${work}/csd.records

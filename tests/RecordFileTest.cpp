@@ -199,4 +199,39 @@ TEST(RecordFile, SplitsAStreamIntoLines) {
     }
 }
 
+// skipLine() drops the line next() would give next, reading on into the
+// buffer as it is.
+TEST(RecordFile, SkipsALine) {
+    const std::string longLine(100, 'A');
+    const struct {
+        const char* what;
+        std::string content;
+        std::vector<std::string> lines;  // the first line, then those after the skipped one
+    } cases[] = {
+        {"long line skipped", "a\n" + longLine + "\nb\nc", {"a", "b", "c"}},
+        {"long last line skipped", "a\n" + longLine, {"a"}},
+        {"empty line skipped", "a\n\nb\n", {"a", "b"}},
+        {"nothing left to skip", "a\n", {"a"}},
+    };
+    for (const auto& c : cases) {
+        for (bool lineAtATime : {false, true}) {
+            for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}, std::size_t{1} << 20}) {
+                std::FILE* file = std::tmpfile();
+                ASSERT_NE(file, nullptr);
+                std::fwrite(c.content.data(), 1, c.content.size(), file);
+                std::rewind(file);
+                LineReader reader(file, lineAtATime, blockSize);
+                std::vector<std::string> lines;
+                std::string_view line;
+                if (reader.next(line)) lines.emplace_back(line);
+                reader.skipLine();
+                while (reader.next(line)) lines.emplace_back(line);
+                std::fclose(file);
+                EXPECT_EQ(lines, c.lines) << c.what << ", blocks of " << blockSize
+                                          << (lineAtATime ? ", a line at a time" : "");
+            }
+        }
+    }
+}
+
 }  // namespace

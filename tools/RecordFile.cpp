@@ -288,6 +288,19 @@ bool LineReader::next(std::string_view& line) {
     }
 }
 
+void LineReader::skipLine() {
+    for (;;) {
+        const char* start = buffer_.data() + begin_;
+        if (const void* lineEnd = std::memchr(start, '\n', end_ - begin_)) {
+            begin_ += static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start) + 1;
+            return;
+        }
+        begin_ = end_;  // emptied, the buffer has room to read on
+        if (atEof_) return;
+        fill();
+    }
+}
+
 // Reads the next block (or line) behind what is left of the buffer, growing
 // the buffer when a line fills most of it.
 void LineReader::fill() {

@@ -57,6 +57,10 @@ public:
     // The next line without its '\n', valid until the next call; false at the
     // end of the stream or on a read error (see readError).
     bool next(std::string_view& line);
+    // Drops the line that next() would give next, without growing the
+    // buffer: after next() threw (std::bad_alloc for a line too long for
+    // memory), what is left of that line, so that next() gives the one after.
+    void skipLine();
     // The errno value of a failed read; 0 while reads went well.
     int readError() const { return error_; }
 

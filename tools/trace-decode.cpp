@@ -9,7 +9,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +37,7 @@ using ExportFn = bool (*)(Decoder::FrameWork::Decoder**);
 
 // Exit statuses.
 constexpr int statusOk = 0;
-constexpr int statusFailed = 1;  // a malformed line, a file unreadable or not records, or a failed write
+constexpr int statusFailed = 1;  // a line malformed or out of memory, a file unreadable or not records, a failed write
 constexpr int statusUsage = 2;   // a usage error, or the plug-in did not load
 
 const char usageLine[] = "usage: trace-decode [--plugin PATH] [--catalogue] [--] [FILE...]\n";
@@ -202,9 +204,10 @@ public:
     RecordRouter(Decoder::FrameWork::DecoderMap& map, Output& out, bool namesFiles)
         : map_(map), out_(out), namesFiles_(namesFiles) {}
 
-    // Decodes every record of the stream; false when any line was malformed,
-    // when the stream is no records text or could not be read to its end.
-    // Records typed at a terminal are answered at once.
+    // Decodes every record of the stream; false when any line was malformed
+    // or could not be read or decoded, when the stream is no records text or
+    // could not be read to its end. Records typed at a terminal are answered
+    // at once.
     bool run(std::FILE* in, const std::string& source) {
         ok_ = true;
         malformed_ = 0;
@@ -212,7 +215,14 @@ public:
         Host::LineReader reader(in, typed);
         std::string_view line;
         unsigned lineNo = 0;
-        while (!out_.failed() && reader.next(line)) {
+        while (!out_.failed()) {
+            try {
+                if (!reader.next(line)) break;
+            } catch (const std::exception& e) {  // a line too long for memory
+                failed(source, ++lineNo, "reading the line", e);
+                reader.skipLine();
+                continue;
+            }
             ++lineNo;
             Host::LineContent content = Host::lineContent(line, lineNo == 1);
             if (content == Host::LineContent::Utf16) {
@@ -243,22 +253,36 @@ private:
 
     // Decodes the record of a line, or tells why it cannot.
     void take(std::string_view line, const std::string& source, unsigned lineNo) {
-        Host::ParseResult result = Host::parseRecordLine(line, record_, error_);
-        if (result == Host::ParseResult::Blank) return;
-        auto decoder = map_.end();
-        if (result == Host::ParseResult::Record) {
-            decoder = map_.find(static_cast<int>(record_.recordType));
-            if (decoder == map_.end()) {
-                result = Host::ParseResult::Error;
-                error_ = "no decoder registered for record type " + std::to_string(record_.recordType);
+        const char* doing = "reading the line";
+        try {
+            Host::ParseResult result = Host::parseRecordLine(line, record_, error_);
+            if (result == Host::ParseResult::Blank) return;
+            auto decoder = map_.end();
+            if (result == Host::ParseResult::Record) {
+                decoder = map_.find(static_cast<int>(record_.recordType));
+                if (decoder == map_.end()) {
+                    result = Host::ParseResult::Error;
+                    error_ = "no decoder registered for record type " + std::to_string(record_.recordType);
+                }
             }
+            if (result == Host::ParseResult::Error) {
+                if (++malformed_ <= shownMalformed) fault("%s:%u: %s\n", source.c_str(), lineNo, error_.c_str());
+                ok_ = false;
+                return;
+            }
+            doing = "decoding the record";
+            decode(*decoder->second, source, lineNo);
+        } catch (const std::exception& e) {
+            failed(source, lineNo, doing, e);
         }
-        if (result == Host::ParseResult::Error) {
-            if (++malformed_ <= shownMalformed) fault("%s:%u: %s\n", source.c_str(), lineNo, error_.c_str());
-            ok_ = false;
-            return;
-        }
-        decode(*decoder->second, source, lineNo);
+    }
+
+    // Tells what was thrown while `doing` something with a line.
+    void failed(const std::string& source, unsigned lineNo, const char* doing, const std::exception& e) {
+        if (dynamic_cast<const std::bad_alloc*>(&e))
+            fault("%s:%u: out of memory %s\n", source.c_str(), lineNo, doing);
+        else
+            fault("%s:%u: error %s: %s\n", source.c_str(), lineNo, doing, e.what());
     }
 
     // Tells a fault of the stream on standard error after the output so far,

@@ -41,7 +41,12 @@ void useBinaryStreams() {
 }
 
 bool PluginLibrary::load(const std::string& path, std::string& error) {
-    handle_ = reinterpret_cast<void*>(LoadLibraryA(path.c_str()));
+    // LoadLibrary searches its folders for a relative path: it gets the full one.
+    DWORD size = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);  // with the terminating NUL
+    std::vector<char> full(size + 1);
+    DWORD length = GetFullPathNameA(path.c_str(), size, full.data(), nullptr);
+    const char* file = length != 0 && length < size ? full.data() : path.c_str();
+    handle_ = reinterpret_cast<void*>(LoadLibraryA(file));
     if (!handle_) error = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";
     return handle_ != nullptr;
 }
@@ -77,7 +82,9 @@ bool isTerminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
 void useBinaryStreams() {}
 
 bool PluginLibrary::load(const std::string& path, std::string& error) {
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // dlopen searches the library folders for a name without a slash.
+    std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
         const char* why = dlerror();
         error = why ? why : ("cannot load " + path);

@@ -18,6 +18,9 @@ public:
     PluginLibrary(const PluginLibrary&) = delete;
     PluginLibrary& operator=(const PluginLibrary&) = delete;
 
+    // Loads the library file at `path`, relative to the current folder
+    // unless absolute; a bare file name is not looked for in the system's
+    // library folders.
     bool load(const std::string& path, std::string& error);
     void* symbol(const char* name) const;
 

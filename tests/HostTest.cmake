@@ -37,13 +37,13 @@ set(one_record "=== record 1 (line 1): type 4087, header kind 1, message id 0x95
 set(csd_text "CN CSD U Frame Received\n  function: (29) Exchange information\n")
 
 # host_case(NAME STATUS n [ARGS ...] [INPUT file] [DIR folder] [PROGRAM ...]
-#           [OUT exact-stdout] [OUT_HAS text...] [ERR_HAS text...] [ERR_EMPTY])
+#           [OUT exact-stdout] [OUT_HAS text...] [ERR exact-stderr] [ERR_HAS text...] [ERR_EMPTY])
 # Runs the host (or PROGRAM) with ARGS, standard input from INPUT, in DIR
 # (default: the scratch folder); @PLUGIN@ in ARGS stands for the plug-in.
 # The exit status must be n, standard output OUT or hold every OUT_HAS text,
-# standard error hold every ERR_HAS text (or be empty with ERR_EMPTY).
+# standard error ERR or hold every ERR_HAS text (or be empty with ERR_EMPTY).
 function(host_case name)
-  cmake_parse_arguments(PARSE_ARGV 1 case "ERR_EMPTY" "STATUS;INPUT;DIR;OUT" "ARGS;PROGRAM;OUT_HAS;ERR_HAS")
+  cmake_parse_arguments(PARSE_ARGV 1 case "ERR_EMPTY" "STATUS;INPUT;DIR;OUT;ERR" "ARGS;PROGRAM;OUT_HAS;ERR_HAS")
   list(TRANSFORM case_ARGS REPLACE "@PLUGIN@" "${PLUGIN}")
   if(NOT case_PROGRAM)
     set(case_PROGRAM ${EMULATOR} ${HOST})
@@ -63,6 +63,9 @@ function(host_case name)
   endif()
   if(DEFINED case_OUT AND NOT out STREQUAL case_OUT)
     message(FATAL_ERROR "${report}expected stdout:\n${case_OUT}")
+  endif()
+  if(DEFINED case_ERR AND NOT err STREQUAL case_ERR)
+    message(FATAL_ERROR "${report}expected stderr:\n${case_ERR}")
   endif()
   foreach(stream OUT ERR)
     string(TOLOWER ${stream} var)
@@ -91,12 +94,23 @@ host_case("option value missing" STATUS 2 ARGS one.records --plugin OUT ""
 host_case("option value empty" STATUS 2 ARGS --plugin= one.records OUT "" ERR_HAS "option --plugin needs a value")
 host_case("plug-in given with =" STATUS 0 ARGS --plugin=@PLUGIN@ one.records OUT "${one_record}" ERR_EMPTY)
 host_case("plug-in not there" STATUS 2 ARGS --plugin ${work}/none.so one.records OUT "")
+# A plug-in named without a folder is the file of that name in the current
+# folder, as with any file argument, not a name to search the system for.
+get_filename_component(plugin_name ${PLUGIN} NAME)
+file(COPY ${PLUGIN} DESTINATION ${work}/cwd)
+host_case("plug-in in the current folder" STATUS 0 DIR ${work}/cwd ARGS --plugin ${plugin_name} ${work}/one.records
+  OUT "${one_record}" ERR_EMPTY)
 host_case("-- ends the options" STATUS 0 ARGS --plugin @PLUGIN@ -- -x.records
   OUT "=== record 1 (line 1): type 4087, header kind 1, message id 0x9540, dl\nnot decoded\n" ERR_EMPTY)
 host_case("- is standard input" STATUS 0 ARGS --plugin @PLUGIN@ - INPUT ${work}/one.records
   OUT "${one_record}" ERR_EMPTY)
 host_case("no file: standard input" STATUS 0 ARGS --plugin @PLUGIN@ INPUT ${work}/one.records
   OUT "${one_record}" ERR_EMPTY)
+# The catalogue and the help read no records: a FILE with them is a usage error.
+host_case("catalogue with a file" STATUS 2 ARGS --plugin @PLUGIN@ --catalogue one.records OUT ""
+  ERR_HAS "option --catalogue takes no FILE ('one.records' given)" "usage:")
+host_case("help with standard input" STATUS 2 ARGS - --help OUT ""
+  ERR_HAS "option --help takes no FILE ('-' given)" "usage:")
 
 # Several inputs: each record names its file; records are counted on.
 host_case("several inputs" STATUS 0 ARGS --plugin @PLUGIN@ one.records - -- -x.records INPUT ${work}/one.records
@@ -129,8 +143,9 @@ if(EXISTS /dev/full)
 endif()
 
 # Input the host used to read wrongly.
-host_case("byte-order mark" STATUS 1 ARGS --plugin @PLUGIN@ bom.records OUT "${one_record}"
-  ERR_HAS "bom.records:2: bad record type")
+host_case("byte-order marks, of the file and of one joined to it" STATUS 0 ARGS --plugin @PLUGIN@ bom.records
+  OUT "${one_record}=== record 2 (line 2): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
+  ERR_EMPTY)
 host_case("blanks inside octets" STATUS 1 ARGS --plugin @PLUGIN@ octets.records
   OUT "=== record 1 (line 2): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
   ERR_HAS "octets.records:1: a blank splits octet 1 of the payload"
@@ -142,6 +157,74 @@ host_case("widths of header kind and message id" STATUS 1 ARGS --plugin @PLUGIN@
           "widths.records:3: message id '65536' is wider than 16 bits"
           "widths.records:4: message id '0x00010000' is wider than 16 bits")
 
+# Files that are no records text are told once, and the next file is read.
+file(COPY ${PLUGIN} DESTINATION ${work}/binary)
+host_case("binary file" STATUS 1 ARGS --plugin @PLUGIN@ binary/${plugin_name} one.records
+  OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
+  ERR "trace-decode: binary/${plugin_name} is binary, not a records file (a NUL byte on line 1); not read further\n")
+host_case("a NUL byte in a later line" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/nul-byte.records
+  OUT "${one_record}"
+  ERR "trace-decode: ${DATA}/nul-byte.records is binary, not a records file (a NUL byte on line 2); not read further\n")
+host_case("UTF-16 file" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/utf16.records one.records
+  OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
+  ERR "trace-decode: ${DATA}/utf16.records is UTF-16 text, not a records file; save it as UTF-8 or ASCII\n")
+
+# The first malformed lines of a file are told, the rest counted, so that a
+# wrong file does not bury the next file's messages.
+set(malformed "")
+set(told "")
+foreach(n RANGE 1 25)
+  string(APPEND malformed "bad line ${n}\n")
+  if(n LESS_EQUAL 20)
+    string(APPEND told "many.records:${n}: expected record type, header kind, message id and direction\n")
+  endif()
+endforeach()
+file(WRITE ${work}/many.records "${malformed}4087 1 0x9540 ul 00\n")
+host_case("malformed lines beyond the first 20 counted" STATUS 1 ARGS --plugin @PLUGIN@ many.records widths.records
+  OUT_HAS "=== record 1 (many.records, line 26): type 4087, header kind 1, message id 0x9540, ul\n"
+  ERR "${told}many.records: 5 more malformed lines not shown
+widths.records:2: header kind '0x10000' is wider than 16 bits
+widths.records:3: message id '65536' is wider than 16 bits
+widths.records:4: message id '0x00010000' is wider than 16 bits\n")
+
+# A field at fault is quoted with its control and non-ASCII octets escaped,
+# and a long one cut short.
+string(ASCII 27 escape)
+string(ASCII 195 169 e_acute)
+string(REPEAT "G" 10000000 long_field)
+file(WRITE ${work}/fields.records
+  "4087 1 0x9540 ul 0${e_acute}\n4087 1 0x9540 ${escape}[1m 00\n4087 1 ${long_field} ul\n")
+unset(long_field)
+host_case("fields in messages" STATUS 1 ARGS --plugin @PLUGIN@ fields.records OUT ""
+  ERR "fields.records:1: bad payload character '\\xC3'
+fields.records:2: unknown direction '\\x1B[1m' (ul, dl or -)
+fields.records:3: bad message id 'GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG...'\n")
+
+# Memory running out while a line is read or its record decoded: what was
+# decoded before is written, the line named, and the next line read. The
+# address space is limited to 80 MB, which a sanitizer build's shadow memory
+# alone exceeds; Windows has no such limit.
+if(NOT EMULATOR AND NOT SANITIZE)
+  set(limited sh -c "ulimit -v 80000 && exec \"$@\"" sh ${HOST})
+  string(REPEAT "0000000000" 4000000 digits)
+  file(WRITE ${work}/long.records "4087 1 0x9540 ul 00\n4087 1 0x9540 ul ${digits}\n4087 1 0x9540 dl 01\n")
+  unset(digits)
+  host_case("line too long for memory" STATUS 1 PROGRAM ${limited} ARGS --plugin @PLUGIN@ long.records
+    OUT "${one_record}=== record 2 (line 3): type 4087, header kind 1, message id 0x9540, dl\nnot decoded\n"
+    ERR "long.records:2: out of memory reading the line\n")
+  # A scan-results record of 4 MB, 128 frequencies of 4095 pilots, whose
+  # text would take about 90 MB.
+  string(REPEAT "01 62 F2 10 00 05 28 14 " 4095 pilots)
+  string(REPEAT "2C 01 0F FF ${pilots}" 128 frequencies)
+  file(WRITE ${work}/large.records
+    "4087 1 0x9540 ul 00\n4087 4156 0x959F dl 00 80 ${frequencies}\n4087 1 0x9540 dl 01\n")
+  unset(frequencies)
+  host_case("record too large for memory to decode" STATUS 1 PROGRAM ${limited} ARGS --plugin @PLUGIN@ large.records
+    OUT "${one_record}=== record 2 (line 2): type 4087, header kind 4156, message id 0x959F, dl
+=== record 3 (line 3): type 4087, header kind 1, message id 0x9540, dl\nnot decoded\n"
+    ERR "large.records:2: out of memory decoding the record\n")
+endif()
+
 # Where the plug-in comes from without --plugin: beside the host's own
 # executable, wherever the current folder is.
 host_case("plug-in beside the host" STATUS 0 DIR ${work}/folder ARGS ${work}/csd.records
@@ -151,7 +234,6 @@ if(NOT EMULATOR)
   # plug-in of the current folder; installed with the plug-in in ../lib, or
   # reached through a symbolic link, it finds its own.
   get_filename_component(host_name ${HOST} NAME)
-  get_filename_component(plugin_name ${PLUGIN} NAME)
   file(COPY ${HOST} DESTINATION ${work}/alone/bin)
   file(COPY ${PLUGIN} DESTINATION ${work}/alone/cwd)
   host_case("not from the current folder" STATUS 2 DIR ${work}/alone/cwd

@@ -8,6 +8,8 @@
 
 #include "tools/RecordFile.h"
 
+using Morvik::Host::LineContent;
+using Morvik::Host::lineContent;
 using Morvik::Host::LineReader;
 using Morvik::Host::parseRecordLine;
 using Morvik::Host::ParseResult;
@@ -59,8 +61,10 @@ TEST(RecordFile, BlankAndCommentLinesAreSkipped) {
 }
 
 TEST(RecordFile, NamesTheFaultOfAMalformedLine) {
+    using namespace std::string_literals;
+    const std::string forty = "0x" + std::string(38, 'G');
     const struct {
-        const char* line;
+        std::string line;
         const char* error;
     } cases[] = {
         {"4087 1 0x9540", "expected record type, header kind, message id and direction"},
@@ -86,6 +90,21 @@ TEST(RecordFile, NamesTheFaultOfAMalformedLine) {
         {"4087 1 0x9540 ul 0 CF 0", "a blank splits octet 1 of the payload"},
         {"4087 1 0x9540 ul 0A0B0 C", "a blank splits octet 3 of the payload"},
         {"4087 1 0x9540 ul 0A\t0 B", "a blank splits octet 2 of the payload"},
+        // The field at fault quoted readably: control and non-ASCII octets
+        // escaped, and the backslash, so that an escape cannot be mistaken
+        // for text.
+        {"4087 1 0x9540 ul 0\0"s, "bad payload character '\\x00'"},
+        {"4087 1 0x9540 ul 00 \xC3\xA9", "bad payload character '\\xC3'"},
+        {"4087 1 0x9540 ul 0\x7F", "bad payload character '\\x7F'"},
+        {"4087 1 0x9540 ul\x01 00", "unknown direction 'ul\\x01' (ul, dl or -)"},
+        {"40\\87 1 0x9540 ul", "bad record type '40\\x5C87'"},
+        {"4087 1 0x9540 \xE2\x86\x91 00", "unknown direction '\\xE2\\x86\\x91' (ul, dl or -)"},
+        // 40 characters are shown, then "..."; an escape is not split.
+        {"4087 1 " + forty + " ul", "bad message id '0xGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG'"},
+        {"4087 1 " + forty + "H ul", "bad message id '0xGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG...'"},
+        {"4087 " + std::string(39, '1') + "\x01\x02 2 ul",
+         "bad header kind '111111111111111111111111111111111111111\\x01...'"},
+        {"4087 " + std::string(100000, 'f') + " 2 ul", "bad header kind 'ffffffffffffffffffffffffffffffffffffffff...'"},
     };
     for (const auto& c : cases) {
         RecordLine record;
@@ -93,6 +112,30 @@ TEST(RecordFile, NamesTheFaultOfAMalformedLine) {
         EXPECT_EQ(parseRecordLine(c.line, record, error), ParseResult::Error) << c.line;
         EXPECT_EQ(error, c.error) << c.line;
     }
+}
+
+TEST(RecordFile, TellsALineOfBinaryDataOrUtf16Text) {
+    using namespace std::string_literals;
+    const struct {
+        std::string line;
+        bool firstLine;
+        LineContent content;
+    } cases[] = {
+        {"4087 1 0x9540 ul 00", true, LineContent::Text},
+        {"", true, LineContent::Text},
+        {"\xC3\xA9 not records, but text", true, LineContent::Text},
+        {"\0"s, false, LineContent::Binary},
+        {"4087 1 0x9540 ul 00 # \0 in a comment"s, false, LineContent::Binary},
+        {"\x7F" "ELF\x02\x01\x01\0"s, true, LineContent::Binary},
+        // UTF-16 text, little- and big-endian, by its byte-order mark; on
+        // later lines its NULs tell binary.
+        {"\xFF\xFE" "4\0" "0\0"s, true, LineContent::Utf16},
+        {"\xFE\xFF\0" "4\0" "0"s, true, LineContent::Utf16},
+        {"\xFF\xFE" "4\0" "0\0"s, false, LineContent::Binary},
+        {"\xFF\xFE", false, LineContent::Text},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lineContent(c.line, c.firstLine), c.content) << c.line << (c.firstLine ? " (first line)" : "");
 }
 
 TEST(RecordFile, AReusedRecordHoldsOnlyTheLastLinesOctets) {
@@ -138,7 +181,10 @@ TEST(RecordFile, SplitsAStreamIntoLines) {
         {"CR stays in the line", "a\r\nb\r\n", {"a\r", "b\r"}},
         {"byte-order mark at the start skipped", bom + "a\nb\n", {"a", "b"}},
         {"byte-order mark alone", bom, {}},
-        {"byte-order mark later kept", "a\n" + bom + "b\n", {"a", bom + "b"}},
+        {"byte-order mark alone on the last line", "a\n" + bom, {"a"}},
+        {"byte-order mark of a joined file skipped", "a\n" + bom + "b\n" + bom + "\n", {"a", "b", ""}},
+        {"byte-order mark across blocks", std::string(15, 'x') + "\n" + bom + "b", {std::string(15, 'x'), "b"}},
+        {"byte-order mark inside a line kept", "a" + bom + "\n", {"a" + bom}},
         {"lines across blocks", "0123456789\n0123456789abcdef\nxyz", {"0123456789", "0123456789abcdef", "xyz"}},
         {"line longer than the buffer", "a\n" + longLine + "\nb", {"a", longLine, "b"}},
         {"line of the buffer's length", std::string(16, 'x') + "\n" + std::string(32, 'y'),
@@ -149,6 +195,41 @@ TEST(RecordFile, SplitsAStreamIntoLines) {
             for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}, std::size_t{1} << 20})
                 EXPECT_EQ(readLines(c.content, lineAtATime, blockSize), c.lines)
                     << c.what << ", blocks of " << blockSize << (lineAtATime ? ", a line at a time" : "");
+        }
+    }
+}
+
+// skipLine() drops the line next() would give next, reading on into the
+// buffer as it is.
+TEST(RecordFile, SkipsALine) {
+    const std::string longLine(100, 'A');
+    const struct {
+        const char* what;
+        std::string content;
+        std::vector<std::string> lines;  // the first line, then those after the skipped one
+    } cases[] = {
+        {"long line skipped", "a\n" + longLine + "\nb\nc", {"a", "b", "c"}},
+        {"long last line skipped", "a\n" + longLine, {"a"}},
+        {"empty line skipped", "a\n\nb\n", {"a", "b"}},
+        {"nothing left to skip", "a\n", {"a"}},
+    };
+    for (const auto& c : cases) {
+        for (bool lineAtATime : {false, true}) {
+            for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}, std::size_t{1} << 20}) {
+                std::FILE* file = std::tmpfile();
+                ASSERT_NE(file, nullptr);
+                std::fwrite(c.content.data(), 1, c.content.size(), file);
+                std::rewind(file);
+                LineReader reader(file, lineAtATime, blockSize);
+                std::vector<std::string> lines;
+                std::string_view line;
+                if (reader.next(line)) lines.emplace_back(line);
+                reader.skipLine();
+                while (reader.next(line)) lines.emplace_back(line);
+                std::fclose(file);
+                EXPECT_EQ(lines, c.lines) << c.what << ", blocks of " << blockSize
+                                          << (lineAtATime ? ", a line at a time" : "");
+            }
         }
     }
 }

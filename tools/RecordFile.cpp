@@ -38,6 +38,29 @@ std::string_view nextWord(std::string_view line, std::size_t& pos) {
     return line.substr(start, pos - start);
 }
 
+// A field of a line as an error message quotes it: printable ASCII as it is,
+// the backslash and every other octet as \xHH; a long field cut after 40
+// characters, followed by "...".
+std::string quoted(std::string_view field) {
+    constexpr std::size_t most = 40;
+    std::string text = "'";
+    for (char c : field) {
+        if (text.size() > most) {
+            text += "...";
+            break;
+        }
+        unsigned char octet = static_cast<unsigned char>(c);
+        if (octet >= 0x20 && octet < 0x7F && c != '\\') {
+            text += c;
+        } else {
+            text += "\\x";
+            text += "0123456789ABCDEF"[octet >> 4];
+            text += "0123456789ABCDEF"[octet & 0xF];
+        }
+    }
+    return text += '\'';
+}
+
 bool parseNumber(std::string_view text, unsigned& value) {
     if (text.empty()) return false;
     std::size_t start = 0;
@@ -78,7 +101,7 @@ bool parsePayload(std::string_view text, std::vector<std::uint8_t>& payload, std
         }
         std::size_t octets = static_cast<std::size_t>(out - payload.data());
         if (high == other || low == other) {
-            error = std::string("bad payload character '") + (high == other ? p[0] : p[1]) + "'";
+            error = "bad payload character " + quoted(std::string_view(high == other ? p : p + 1, 1));
         } else {
             std::size_t pos = static_cast<std::size_t>(p + 1 - text.data());
             if (nextWord(text, pos).empty()) error = "odd number of hex digits in the payload";
@@ -208,11 +231,11 @@ ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::stri
         const Number& number = numbers[i];
         std::string_view field = fields[i];
         if (!parseNumber(field, *number.target)) {
-            error = std::string("bad ") + number.name + " '" + std::string(field) + "'";
+            error = std::string("bad ") + number.name + " " + quoted(field);
             return ParseResult::Error;
         }
         if (number.bits < 32 && (*number.target >> number.bits) != 0) {
-            error = std::string(number.name) + " '" + std::string(field) + "' is wider than " +
+            error = std::string(number.name) + " " + quoted(field) + " is wider than " +
                     std::to_string(number.bits) + " bits";
             return ParseResult::Error;
         }
@@ -221,10 +244,18 @@ ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::stri
     else if (fields[3] == "dl") record.direction = Direction::Downlink;
     else if (fields[3] == "-") record.direction = Direction::Unknown;
     else {
-        error = "unknown direction '" + std::string(fields[3]) + "' (ul, dl or -)";
+        error = "unknown direction " + quoted(fields[3]) + " (ul, dl or -)";
         return ParseResult::Error;
     }
     return parsePayload(line.substr(pos), record.payload, error) ? ParseResult::Record : ParseResult::Error;
+}
+
+LineContent lineContent(std::string_view line, bool firstLine) {
+    if (firstLine && line.size() >= 2 &&
+        ((line[0] == '\xFF' && line[1] == '\xFE') || (line[0] == '\xFE' && line[1] == '\xFF')))
+        return LineContent::Utf16;
+    if (!line.empty() && std::memchr(line.data(), '\0', line.size())) return LineContent::Binary;
+    return LineContent::Text;
 }
 
 const char* directionName(Direction direction) {
@@ -241,18 +272,31 @@ LineReader::LineReader(std::FILE* in, bool lineAtATime, std::size_t blockSize)
 bool LineReader::next(std::string_view& line) {
     for (;;) {
         const char* start = buffer_.data() + begin_;
-        if (const void* end = std::memchr(start, '\n', end_ - begin_)) {
-            std::size_t length = static_cast<std::size_t>(static_cast<const char*>(end) - start);
+        std::size_t left = end_ - begin_;
+        const void* lineEnd = std::memchr(start, '\n', left);
+        if (lineEnd || atEof_) {
+            std::size_t length = lineEnd ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start) : left;
+            begin_ += lineEnd ? length + 1 : length;
+            if (length >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {  // a UTF-8 byte-order mark
+                start += 3;
+                length -= 3;
+            }
             line = std::string_view(start, length);
-            begin_ += length + 1;
-            return true;
+            return lineEnd || (length != 0 && error_ == 0);  // the last line, if any, needs no line end
         }
-        if (atEof_) {
-            if (error_ != 0 || begin_ == end_) return false;
-            line = std::string_view(start, end_ - begin_);
-            begin_ = end_;
-            return true;
+        fill();
+    }
+}
+
+void LineReader::skipLine() {
+    for (;;) {
+        const char* start = buffer_.data() + begin_;
+        if (const void* lineEnd = std::memchr(start, '\n', end_ - begin_)) {
+            begin_ += static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start) + 1;
+            return;
         }
+        begin_ = end_;  // emptied, the buffer has room to read on
+        if (atEof_) return;
         fill();
     }
 }
@@ -281,11 +325,6 @@ void LineReader::fill() {
     if (ended) {
         atEof_ = true;
         if (std::ferror(in_)) error_ = errno != 0 ? errno : EIO;
-    }
-    if (atStart_) {
-        atStart_ = false;
-        static const char bom[] = "\xEF\xBB\xBF";
-        if (end_ >= 3 && std::memcmp(buffer_.data(), bom, 3) == 0) begin_ = 3;
     }
 }
 

@@ -3,8 +3,8 @@
 // numbers decimal or 0x-prefixed (header kind and message id at most 16 bits),
 // direction ul, dl or -, the payload as hex octets to the end of the line,
 // blanks allowed between octets but not inside one. '#' starts a comment;
-// blank lines are skipped. A UTF-8 byte-order mark at the start of a file is
-// skipped.
+// blank lines are skipped. A UTF-8 byte-order mark at the start of a line (of
+// a file, or of one joined to another) is skipped.
 #pragma once
 
 #include <cstdint>
@@ -32,15 +32,24 @@ constexpr unsigned idBits = 16;
 enum class ParseResult { Record, Blank, Error };
 
 // Parses one line (without its line end). On Error, `error` says what is
-// wrong. The record's payload vector is reused: its capacity is kept.
+// wrong, quoting the field at fault with its non-printable and non-ASCII
+// octets as \xHH, cut short when long. The record's payload vector is reused:
+// its capacity is kept.
 ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::string& error);
+
+// What a line shows its stream to be: text, as far as it tells, binary data
+// (a NUL octet anywhere in it) or, on the first line, UTF-16 text (its
+// byte-order mark).
+enum class LineContent { Text, Binary, Utf16 };
+LineContent lineContent(std::string_view line, bool firstLine);
 
 const char* directionName(Zibrel::Runtime::Direction direction);
 
 // Splits a stream into lines, reading it in large blocks, or, for someone
 // typing at a terminal, a line at a time (`lineAtATime`: each line is given
 // as soon as it is complete). A line may be as long as memory allows; the
-// last one needs no line end.
+// last one needs no line end. A UTF-8 byte-order mark is taken off the start
+// of every line.
 class LineReader {
 public:
     explicit LineReader(std::FILE* in, bool lineAtATime = false, std::size_t blockSize = 1 << 20);
@@ -48,6 +57,10 @@ public:
     // The next line without its '\n', valid until the next call; false at the
     // end of the stream or on a read error (see readError).
     bool next(std::string_view& line);
+    // Drops the line that next() would give next, without growing the
+    // buffer: after next() threw (std::bad_alloc for a line too long for
+    // memory), what is left of that line, so that next() gives the one after.
+    void skipLine();
     // The errno value of a failed read; 0 while reads went well.
     int readError() const { return error_; }
 
@@ -60,7 +73,6 @@ private:
     std::vector<char> buffer_;
     std::size_t begin_ = 0;  // first unread octet
     std::size_t end_ = 0;    // end of the octets read
-    bool atStart_ = true;
     bool atEof_ = false;
     int error_ = 0;
 };

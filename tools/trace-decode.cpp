@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +37,7 @@ using ExportFn = bool (*)(Decoder::FrameWork::Decoder**);
 
 // Exit statuses.
 constexpr int statusOk = 0;
-constexpr int statusFailed = 1;  // a malformed line, an unreadable file or a failed write
+constexpr int statusFailed = 1;  // a line malformed or out of memory, a file unreadable or not records, a failed write
 constexpr int statusUsage = 2;   // a usage error, or the plug-in did not load
 
 const char usageLine[] = "usage: trace-decode [--plugin PATH] [--catalogue] [--] [FILE...]\n";
@@ -202,46 +205,97 @@ public:
         : map_(map), out_(out), namesFiles_(namesFiles) {}
 
     // Decodes every record of the stream; false when any line was malformed
-    // or the stream could not be read to its end. Records typed at a terminal
-    // are answered at once.
+    // or could not be read or decoded, when the stream is no records text or
+    // could not be read to its end. Records typed at a terminal are answered
+    // at once.
     bool run(std::FILE* in, const std::string& source) {
-        bool ok = true;
+        ok_ = true;
+        malformed_ = 0;
         bool typed = Host::isTerminal(in);
         Host::LineReader reader(in, typed);
         std::string_view line;
-        std::string error;
         unsigned lineNo = 0;
-        while (!out_.failed() && reader.next(line)) {
+        while (!out_.failed()) {
+            try {
+                if (!reader.next(line)) break;
+            } catch (const std::exception& e) {  // a line too long for memory
+                failed(source, ++lineNo, "reading the line", e);
+                reader.skipLine();
+                continue;
+            }
             ++lineNo;
-            Host::ParseResult result = Host::parseRecordLine(line, record_, error);
-            if (result == Host::ParseResult::Blank) continue;
+            Host::LineContent content = Host::lineContent(line, lineNo == 1);
+            if (content == Host::LineContent::Utf16) {
+                fault("trace-decode: %s is UTF-16 text, not a records file; save it as UTF-8 or ASCII\n",
+                      source.c_str());
+                break;
+            }
+            if (content == Host::LineContent::Binary) {
+                fault("trace-decode: %s is binary, not a records file (a NUL byte on line %u); not read further\n",
+                      source.c_str(), lineNo);
+                break;
+            }
+            take(line, source, lineNo);
+            if (typed) out_.flush();
+        }
+        if (malformed_ > shownMalformed) {
+            unsigned more = malformed_ - shownMalformed;
+            fault("%s: %u more malformed line%s not shown\n", source.c_str(), more, more == 1 ? "" : "s");
+        }
+        if (reader.readError() != 0)
+            fault("trace-decode: cannot read %s: %s\n", source.c_str(), std::strerror(reader.readError()));
+        return ok_;
+    }
+
+private:
+    // The malformed lines of a stream told one by one; the rest are counted.
+    static constexpr unsigned shownMalformed = 20;
+
+    // Decodes the record of a line, or tells why it cannot.
+    void take(std::string_view line, const std::string& source, unsigned lineNo) {
+        const char* doing = "reading the line";
+        try {
+            Host::ParseResult result = Host::parseRecordLine(line, record_, error_);
+            if (result == Host::ParseResult::Blank) return;
             auto decoder = map_.end();
             if (result == Host::ParseResult::Record) {
                 decoder = map_.find(static_cast<int>(record_.recordType));
                 if (decoder == map_.end()) {
                     result = Host::ParseResult::Error;
-                    error = "no decoder registered for record type " + std::to_string(record_.recordType);
+                    error_ = "no decoder registered for record type " + std::to_string(record_.recordType);
                 }
             }
             if (result == Host::ParseResult::Error) {
-                out_.flush();  // keeps the message in its place among the records
-                std::fprintf(stderr, "%s:%u: %s\n", source.c_str(), lineNo, error.c_str());
-                ok = false;
-                continue;
+                if (++malformed_ <= shownMalformed) fault("%s:%u: %s\n", source.c_str(), lineNo, error_.c_str());
+                ok_ = false;
+                return;
             }
+            doing = "decoding the record";
             decode(*decoder->second, source, lineNo);
-            if (typed) out_.flush();
+        } catch (const std::exception& e) {
+            failed(source, lineNo, doing, e);
         }
-        if (reader.readError() != 0) {
-            out_.flush();
-            std::fprintf(stderr, "trace-decode: cannot read %s: %s\n", source.c_str(),
-                         std::strerror(reader.readError()));
-            ok = false;
-        }
-        return ok;
     }
 
-private:
+    // Tells what was thrown while `doing` something with a line.
+    void failed(const std::string& source, unsigned lineNo, const char* doing, const std::exception& e) {
+        if (dynamic_cast<const std::bad_alloc*>(&e))
+            fault("%s:%u: out of memory %s\n", source.c_str(), lineNo, doing);
+        else
+            fault("%s:%u: error %s: %s\n", source.c_str(), lineNo, doing, e.what());
+    }
+
+    // Tells a fault of the stream on standard error after the output so far,
+    // which keeps the message in its place among the records.
+    [[gnu::format(printf, 2, 3)]] void fault(const char* format, ...) {
+        out_.flush();
+        std::va_list args;
+        va_start(args, format);
+        std::vfprintf(stderr, format, args);
+        va_end(args);
+        ok_ = false;
+    }
+
     void decode(Decoder::FrameWork::Decoder& decoder, const std::string& source, unsigned lineNo) {
         ++records_;
         char* p = put(out_.room(Output::maxRoom), "=== record ");
@@ -281,7 +335,10 @@ private:
     Output& out_;
     bool namesFiles_;
     Host::RecordLine record_;
+    std::string error_;
     unsigned records_ = 0;
+    bool ok_ = true;          // of the stream being read
+    unsigned malformed_ = 0;  // its malformed lines
 };
 
 struct Options {
@@ -321,6 +378,11 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    if ((options.catalogue || options.help) && !options.files.empty()) {
+        error = std::string("option ") + (options.help ? "--help" : "--catalogue") + " takes no FILE ('" +
+                options.files[0] + "' given)";
+        return false;
     }
     return true;
 }

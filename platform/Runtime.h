@@ -299,7 +299,6 @@ class TextHierFormatData : public TextSink {
 public:
     static constexpr std::size_t kFirstCapacity = 1024;
     static constexpr std::size_t kPart = std::size_t{1} << 20;
-    static constexpr std::size_t kSizeStep = 256;
     static constexpr std::size_t kSlack = 8;
 
     explicit TextHierFormatData(Direction direction);

@@ -4,6 +4,7 @@
 
 #include "TestKit.h"
 #include "decode/DecodeData.h"
+#include "plugin/catalogue/IdIndex.h"
 
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::RecordBuilder;
@@ -236,6 +237,67 @@ TEST(TextFormatter, ATextLongerThanAPartComesOutWhole) {
     EXPECT_TRUE(std::move(f).getText() == expected);
 }
 
+TEST(TextFormatter, FormattersAliveTogetherAndOneAfterTheOtherKeepTheirOwnTexts) {
+    // The first formatter of a thread writes into the buffer the thread
+    // keeps; one made while it lives writes into its own.
+    auto outer = std::make_unique<TextHierFormatData>(Direction::Downlink);
+    outer->beginMessage("Outer");
+    {
+        TextHierFormatData inner(Direction::Downlink);
+        inner.beginMessage("Inner");
+        inner.addUInt(8, 1, "A");
+        outer->addUInt(8, 2, "B");
+        EXPECT_EQ(std::move(inner).getText(), "Inner\n  A: 1\n");
+    }
+    outer->addText(8, "C", "three");
+    EXPECT_EQ(std::move(*outer).getText(), "Outer\n  B: 2\n  C: three\n");
+    outer.reset();
+    // After a long text, the kept buffer gives the next text nothing of it.
+    {
+        TextHierFormatData longText(Direction::Downlink);
+        for (int i = 0; i < 5000; ++i) longText.addText(8, "Filler", "xxxxxxxxxxxxxxxxxxxxxxxx");
+        EXPECT_EQ(std::move(longText).getText().size(), 5000u * 33);
+    }
+    TextHierFormatData next(Direction::Downlink);
+    next.beginMessage("Next");
+    const std::string text = std::move(next).getText();
+    EXPECT_EQ(text, "Next\n");
+    EXPECT_LT(text.capacity(), 64u);  // a text of its own size, not the buffer
+}
+
+TEST(ErrorCollector, KeepsEveryEntryInOrderPastItsOwnRoom) {
+    // Entries of many lengths, empty and far longer than the collector's own
+    // room among them, until they must have moved to the heap.
+    ErrorInfo errors;
+    std::vector<std::pair<bool, std::string>> expected;
+    for (std::size_t i = 0; i < 60; ++i) {
+        const bool isError = i % 3 == 0;
+        const std::string text = i == 7 ? std::string(1500, 'L') : std::string(i % 17, static_cast<char>('a' + i % 26));
+        if (isError)
+            errors.addError(text);
+        else
+            errors.addWarning(text);
+        expected.emplace_back(isError, text);
+        if (i == 0) {
+            EXPECT_TRUE(errors.isError());
+        }
+    }
+    const ErrorInfo copy = errors;
+    for (const ErrorInfo* e : std::initializer_list<const ErrorInfo*>{&errors, &copy}) {
+        std::vector<std::pair<bool, std::string>> seen;
+        for (const ErrorInfo::Entry& entry : e->entries()) seen.emplace_back(entry.isError, std::string(entry.text));
+        EXPECT_EQ(seen, expected);
+    }
+    EXPECT_EQ(TestKit::errors(errors).size(), 20u);
+    EXPECT_EQ(TestKit::warnings(errors).size(), 40u);
+    ErrorInfo none;
+    EXPECT_TRUE(none.entries().empty());
+    EXPECT_FALSE(none.isErrorOrWarning());
+    none.addWarning("");
+    EXPECT_TRUE(none.isErrorOrWarning());
+    EXPECT_FALSE(none.isError());
+}
+
 TEST(Catalogue, KeepsInsertionOrderAndFallsBackToIdZero) {
     StaticMessageInfoManager m;
     m.addStaticMessageInfo(StaticMessageInfo(0, "Unknown Message", "Error"));
@@ -248,6 +310,25 @@ TEST(Catalogue, KeepsInsertionOrderAndFallsBackToIdZero) {
     EXPECT_EQ(v[1].getId(), 0u);
     EXPECT_FALSE(v[1].hasSubcategory());
     EXPECT_EQ(v[2].getSubcategory(), "Sub");
+}
+
+TEST(IdIndex, FindsTheFirstRowOfAnIdOfAnyWidth) {
+    struct Row {
+        unsigned id;
+        int tag;
+    };
+    static const Row first[] = {{0x9540, 1}, {0x0000, 2}, {0xFFFF, 3}, {0x10000, 4}, {0x9540, 5}};
+    static const Row second[] = {{0x10000, 6}, {0xFFFFFFFF, 7}, {0x42F0, 8}};
+    Morvik::Decoder::Text::IdIndex<Row> index;
+    index.add(first, 5, [](const Row& r) { return r.id; });
+    index.add(second, 3, [](const Row& r) { return r.id; });
+    const std::vector<std::pair<unsigned, int>> cases = {
+        {0x9540, 1}, {0x0000, 2},  {0xFFFF, 3}, {0x10000, 4}, {0xFFFFFFFF, 7}, {0x42F0, 8},
+        {0x9541, 0}, {0x42F1, 0},  {0x8300, 0}, {0x10001, 0}, {0xFFFFFFFE, 0}, {0x0001, 0}};
+    for (const auto& [id, tag] : cases) {
+        const Row* row = index.find(id);
+        EXPECT_EQ(row ? row->tag : 0, tag) << std::hex << id;
+    }
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TextHierFormatData::TextBuffer& threadTextBuffer() {
 TextHierFormatData::TextHierFormatData(Direction) : TextHierFormatData(threadTextBuffer()) {}
 
 TextHierFormatData::TextHierFormatData(TextBuffer& threadBuffer)
-    : text_(threadBuffer.taken ? own_ : threadBuffer.text), borrowed_(!threadBuffer.taken) {
+    : text_(threadBuffer.taken ? own_ : threadBuffer.text), borrowed_(threadBuffer.taken ? nullptr : &threadBuffer) {
     threadBuffer.taken = true;
 }
 
@@ -218,7 +218,7 @@ TextHierFormatData::TextHierFormatData(TextBuffer& threadBuffer)
 TextHierFormatData::~TextHierFormatData() {
     if (!borrowed_) return;
     if (text_.capacity() > kPart) std::string().swap(text_);
-    threadTextBuffer().taken = false;
+    borrowed_->taken = false;
 }
 
 std::string TextHierFormatData::getText() const& {

@@ -348,7 +348,7 @@ private:
     std::vector<std::string> fullParts_;  // the text before text_, when it outgrew kPart
     std::string own_;                     // text_ when the thread's buffer is taken
     std::string& text_;                   // sized to its capacity
-    bool borrowed_;                       // text_ is the thread's buffer
+    TextBuffer* borrowed_;                // the thread's buffer when text_ is it
     std::size_t used_ = 0;                // of text_, the rest is room
     unsigned depth_ = 0;
 };

@@ -229,7 +229,7 @@ const std::vector<Record>& stream(StreamKind kind) {
 // record to record. Its inner loop does no more than it must: two table
 // look-ups and three stores an octet, and the payload's end found by a
 // compare (a remainder here, an integer division an octet, made this floor
-// about three times slower than it need be and every ratio to it as much
+// two to three times slower than it need be and every ratio to it as much
 // too flattering).
 void writeHexLines(std::string& out, const std::vector<std::uint8_t>& payload, std::size_t length) {
     static const char digits[] = "0123456789ABCDEF";

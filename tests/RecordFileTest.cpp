@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <process.h>
+#endif
+
 #include "tools/RecordFile.h"
 
 using Morvik::Host::LineContent;
@@ -148,16 +152,32 @@ TEST(RecordFile, AReusedRecordHoldsOnlyTheLastLinesOctets) {
     EXPECT_TRUE(record.payload.empty());
 }
 
+// A temporary file holding `content`, read from its start; removed when
+// closed. Windows' tmpfile names its files by a count of its own process's, so
+// that tests run side by side can ask for one name at once: there the name
+// holds the process too.
+std::FILE* fileHolding(const std::string& content) {
+#ifdef _WIN32
+    static unsigned count = 0;
+    const std::string name = "record-file-test-" + std::to_string(_getpid()) + "-" + std::to_string(++count) + ".tmp";
+    std::FILE* file = std::fopen(name.c_str(), "w+bD");  // D: removed when closed
+#else
+    std::FILE* file = std::tmpfile();
+#endif
+    if (!file) return nullptr;
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::rewind(file);
+    return file;
+}
+
 // The lines LineReader gives for `content`, read in blocks of `blockSize` or
 // a line at a time.
 std::vector<std::string> readLines(const std::string& content, bool lineAtATime, std::size_t blockSize) {
-    std::FILE* file = std::tmpfile();
+    std::FILE* file = fileHolding(content);
     if (!file) {
         ADD_FAILURE() << "no temporary file";
         return {};
     }
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::rewind(file);
     LineReader reader(file, lineAtATime, blockSize);
     std::vector<std::string> lines;
     std::string_view line;
@@ -216,10 +236,8 @@ TEST(RecordFile, SkipsALine) {
     for (const auto& c : cases) {
         for (bool lineAtATime : {false, true}) {
             for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}, std::size_t{1} << 20}) {
-                std::FILE* file = std::tmpfile();
+                std::FILE* file = fileHolding(c.content);
                 ASSERT_NE(file, nullptr);
-                std::fwrite(c.content.data(), 1, c.content.size(), file);
-                std::rewind(file);
                 LineReader reader(file, lineAtATime, blockSize);
                 std::vector<std::string> lines;
                 std::string_view line;

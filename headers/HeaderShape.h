@@ -21,6 +21,9 @@
 #pragma once
 
 
+#include <cstddef>
+
+#include "decode/Recycled.h"
 #include "headers/Blocks.h"
 
 namespace Morvik {
@@ -37,6 +40,9 @@ enum class ValuesFrom { layout, runtime };
 template <class Layout, ValuesFrom values = ValuesFrom::layout, class Tag = Layout>
 class GeneratedHeader final : public MessageHeaderDecodeText {
 public:
+    // Made afresh for each record: its memory is kept for the next.
+    static void* operator new(std::size_t size) { return recycledNew(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
     bool decode(DecodeData& d) override {
         layout.decode(d);
         return !d.isErrorOrWarning();

@@ -39,6 +39,7 @@
 #include <memory>
 #include <utility>
 
+#include "decode/Recycled.h"
 #include "headers/HeaderIeId.h"
 #include "ie/IeSupport.h"
 #include "plugin/catalogue/Catalogue.h"
@@ -72,6 +73,9 @@ class BodyMessage : public MessageDecodeText {
 public:
     static constexpr unsigned kId = Id;
     explicit BodyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
+    // Made afresh for each record: its memory is kept for the next.
+    static void* operator new(std::size_t size) { return recycledNew(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
     // Position 0, the header's decode, then the body (which clears its
     // presence flags first); true when no error or warning was reported.
     bool decode(DecodeData& d, const LogDecoderState&) {

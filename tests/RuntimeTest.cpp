@@ -2,8 +2,13 @@
 // text formatter, and the decode context on top of them.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+#include <vector>
+
 #include "TestKit.h"
 #include "decode/DecodeData.h"
+#include "decode/Recycled.h"
 #include "plugin/catalogue/IdIndex.h"
 
 using namespace Morvik::Zibrel::Runtime;
@@ -328,6 +333,37 @@ TEST(IdIndex, FindsTheFirstRowOfAnIdOfAnyWidth) {
     for (const auto& [id, tag] : cases) {
         const Row* row = index.find(id);
         EXPECT_EQ(row ? row->tag : 0, tag) << std::hex << id;
+    }
+}
+
+// The blocks of the objects made for each record, kept by each thread.
+TEST(RecycledBlocks, AReleasedBlockServesTheNextObjectOfItsSize) {
+    using namespace Morvik::Zibrel::GeneratedCode;
+    void* first = recycledNew(200);
+    std::memset(first, 1, 200);
+    recycledDelete(first, 200);
+    void* second = recycledNew(200);
+    std::memset(second, 2, 200);
+    if (kRecycling) {
+        EXPECT_EQ(second, first);
+    }
+    recycledDelete(second, 200);
+}
+
+TEST(RecycledBlocks, BlocksLiveTogetherNeverShareMemoryWhateverTheirSizes) {
+    using namespace Morvik::Zibrel::GeneratedCode;
+    const std::size_t sizes[] = {1, 8, 64, 65, 200, 200, 200, 200, 200, 2047, 2048, 2049, 70000};
+    for (int round = 0; round < 3; ++round) {
+        std::vector<unsigned char*> blocks;
+        for (std::size_t i = 0; i < std::size(sizes); ++i) {
+            blocks.push_back(static_cast<unsigned char*>(recycledNew(sizes[i])));
+            std::memset(blocks.back(), static_cast<int>(i + 1), sizes[i]);
+        }
+        for (std::size_t i = 0; i < std::size(sizes); ++i) {
+            EXPECT_EQ(blocks[i][0], i + 1) << "block " << i << ", round " << round;
+            EXPECT_EQ(blocks[i][sizes[i] - 1], i + 1) << "block " << i << ", round " << round;
+            recycledDelete(blocks[i], sizes[i]);
+        }
     }
 }
 

@@ -1,0 +1,41 @@
+// The memory of the objects made afresh for every record: the header objects
+// and the message object. A record's objects are all released before the
+// next record's are made, so each thread keeps their blocks for the next
+// record instead of handing them back to the heap and asking for them again.
+//
+// A class takes part by declaring
+//     static void* operator new(std::size_t size) { return recycledNew(size); }
+//     static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
+// Its objects are still made with new and released with delete (through a
+// virtual destructor, delete passes the size of the object's own class).
+#pragma once
+
+#include <cstddef>
+
+namespace Morvik {
+namespace Zibrel {
+namespace GeneratedCode {
+
+// Whether released blocks are kept. Not under the address sanitizer, so that
+// it still sees every use of a released object.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycling = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kRecycling = false;
+#else
+constexpr bool kRecycling = true;
+#endif
+#else
+constexpr bool kRecycling = true;
+#endif
+
+// A block of at least `size` bytes: one this thread kept, else a new one.
+void* recycledNew(std::size_t size);
+// Keeps the block of recycledNew(size) for this thread, or frees it when the
+// thread keeps enough of its size already, or when it is large.
+void recycledDelete(void* block, std::size_t size) noexcept;
+
+}  // namespace GeneratedCode
+}  // namespace Zibrel
+}  // namespace Morvik

@@ -293,22 +293,36 @@ inline void copyText(char* dst, const char* src, std::size_t n) {
 #define MORVIK_INLINE_LINE inline
 #endif
 
+// Room for the indent and `length` characters more; writes the indent and
+// returns where the rest goes. The indent is written in moves of kSlack
+// spaces: the last may run into the rest's place or the room's slack.
+MORVIK_INLINE_LINE char* TextHierFormatData::indented(std::size_t length) {
+    const std::size_t indent = 2 * std::size_t{depth_};
+    char* out = room(indent + length);
+    static const char spaces[kSlack] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::memcpy(out, spaces, kSlack);
+    for (std::size_t i = kSlack; i < indent; i += kSlack) std::memcpy(out + i, spaces, kSlack);
+    return out + indent;
+}
+
+namespace {
+
+// ": " when `separator` asks for it; returns where the value goes. The two
+// characters are written either way, into the value's place or the slack.
+inline char* separated(char* out, bool separator) {
+    std::memcpy(out, ": ", 2);
+    return out + (separator ? 2 : 0);
+}
+
+}  // namespace
+
 MORVIK_INLINE_LINE void TextHierFormatData::line(const char* name, std::size_t nameLength, const char* value,
                                                  std::size_t valueLength, bool separator) {
-    const std::size_t indent = 2 * std::size_t{depth_};
     separator = separator || valueLength > 0;
-    char* out = room(indent + nameLength + (separator ? 2 : 0) + valueLength + 1);
-    // The indent in steps of eight spaces: the last step may run into the
-    // name's place or the room's slack.
-    static const char spaces[kSlack] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    for (std::size_t i = 0; i < indent; i += kSlack) std::memcpy(out + i, spaces, kSlack);
-    out += indent;
+    char* out = indented(nameLength + (separator ? 2 : 0) + valueLength + 1);
     copyText(out, name, nameLength);
-    out += nameLength;
-    if (separator) {
-        *out++ = ':';
-        *out++ = ' ';
-    }
+    out = separated(out + nameLength, separator);
     copyText(out, value, valueLength);
     out[valueLength] = '\n';
 }
@@ -317,10 +331,18 @@ MORVIK_INLINE_LINE void TextHierFormatData::line(const char* name, const char* v
     line(name ? name : "", name ? std::strlen(name) : 0, value, value ? std::strlen(value) : 0, separator);
 }
 
+// The digits and the line's end are put together first, then moved in at
+// the room's full slack.
 MORVIK_INLINE_LINE void TextHierFormatData::numberLine(const char* name, long long value) {
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    line(name ? name : "", name ? std::strlen(name) : 0, digits, static_cast<std::size_t>(end - digits));
+    char tail[kSlack];
+    char* end = std::to_chars(tail, tail + sizeof tail - 1, value).ptr;
+    *end++ = '\n';
+    const std::size_t nameLength = name ? std::strlen(name) : 0;
+    const std::size_t tailLength = static_cast<std::size_t>(end - tail);
+    char* out = indented(nameLength + 2 + tailLength);
+    copyText(out, name, nameLength);
+    out = separated(out + nameLength, true);
+    std::memcpy(out, tail, sizeof tail);
 }
 
 void TextHierFormatData::open() { ++depth_; }
@@ -370,10 +392,18 @@ int TextHierFormatData::endArray() {
     return 0;
 }
 int TextHierFormatData::beginArrayItem(int index, const char* valueText) {
-    char item[24] = "[";
-    char* end = std::to_chars(item + 1, item + sizeof item - 2, index).ptr;
+    // "[index]" put together first and moved in whole.
+    char item[16] = {'['};
+    char* end = std::to_chars(item + 1, item + sizeof item - 1, index).ptr;
     *end++ = ']';
-    line(item, static_cast<std::size_t>(end - item), valueText, valueText ? std::strlen(valueText) : 0);
+    const std::size_t itemLength = static_cast<std::size_t>(end - item);
+    const std::size_t valueLength = valueText ? std::strlen(valueText) : 0;
+    const bool separator = valueLength > 0;
+    char* out = indented(itemLength + (separator ? 2 : 0) + valueLength + 1);
+    std::memcpy(out, item, sizeof item);
+    out = separated(out + itemLength, separator);
+    copyText(out, valueText, valueLength);
+    out[valueLength] = '\n';
     open();
     return 0;
 }

@@ -299,7 +299,7 @@ class TextHierFormatData : public TextSink {
 public:
     static constexpr std::size_t kFirstCapacity = 1024;
     static constexpr std::size_t kPart = std::size_t{1} << 20;
-    static constexpr std::size_t kSlack = 8;
+    static constexpr std::size_t kSlack = 32;
 
     explicit TextHierFormatData(Direction direction);
     ~TextHierFormatData() override;
@@ -336,6 +336,9 @@ private:
     }
     // Makes text_ hold at least n characters behind used_.
     void grow(std::size_t n);
+    // Room for the indent and length characters more; writes the indent and
+    // returns where the rest goes.
+    char* indented(std::size_t length);
     // Indent, name, then ": " and the value when there is a value text or
     // `separator` asks for it.
     void line(const char* name, std::size_t nameLength, const char* value, std::size_t valueLength,

@@ -1,10 +1,10 @@
 #include "headers/Factories.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "headers/LegacyHeaders.h"
 #include "headers/V3Headers.h"
-#include "plugin/catalogue/IdIndex.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -24,12 +24,15 @@ Runtime::MessageHeaderDecodeText* create() {
     return new Header;
 }
 
+// The entry of the kinds a factory does not know.
+Runtime::MessageHeaderDecodeText* none() { return nullptr; }
+
 template <class Header>
 constexpr HeaderKindRow row(unsigned kind) {
     return HeaderKindRow{kind, &create<Header>};
 }
 
-const HeaderKindRow kNokiaKinds[] = {
+constexpr HeaderKindRow kNokiaKinds[] = {
     row<MsgHeaderNokiaEmpty>(4156), row<MsgHeaderNokiaEmpty>(4282),
     row<MsgHeaderNokiaMeasurementTraceMessage>(4167), row<MsgHeaderNokiaMeasurementTraceMessage>(4168),
     row<MsgHeaderNokiaMeasurementTraceMessage>(4169), row<MsgHeaderNokiaMeasurementTraceMessage>(4286),
@@ -47,7 +50,7 @@ const HeaderKindRow kNokiaKinds[] = {
     row<MsgHeaderNokiaV3Rrc>(4472),
 };
 
-const HeaderKindRow kL2L3Kinds[] = {
+constexpr HeaderKindRow kL2L3Kinds[] = {
     row<MsgHeaderNokiaGmmMsg>(4155),
     row<MsgHeaderNokiaRrcBcchBch>(4157),
     row<MsgHeaderNokiaRrcBcchFach>(4158),
@@ -106,31 +109,53 @@ const HeaderKindRow kL2L3Kinds[] = {
 };
 
 template <std::size_t N>
-Decoder::Text::IdIndex<HeaderKindRow> kindIndex(const HeaderKindRow (&rows)[N]) {
-    Decoder::Text::IdIndex<HeaderKindRow> index;
-    index.add(rows, N, [](const HeaderKindRow& row) { return row.kind; });
-    return index;
+constexpr unsigned lowestKind(const HeaderKindRow (&rows)[N]) {
+    unsigned kind = rows[0].kind;
+    for (const HeaderKindRow& r : rows) kind = std::min(kind, r.kind);
+    return kind;
 }
 
-Runtime::MessageHeaderDecodeText* createFrom(const Decoder::Text::IdIndex<HeaderKindRow>& index, unsigned headerKind) {
-    const HeaderKindRow* row = index.find(headerKind);
-    return row ? row->create() : nullptr;
+template <std::size_t N>
+constexpr unsigned highestKind(const HeaderKindRow (&rows)[N]) {
+    unsigned kind = rows[0].kind;
+    for (const HeaderKindRow& r : rows) kind = std::max(kind, r.kind);
+    return kind;
 }
+
+// A factory's rows as one entry per kind from First to Last, and one more,
+// the last, for every kind outside them; a kind without a row, inside or
+// outside, has none(). Filled at compile time; the first row of a kind wins.
+// A lookup is a clamp and a call, without a branch of its own.
+template <unsigned First, unsigned Last>
+class KindTable {
+public:
+    template <std::size_t N>
+    constexpr explicit KindTable(const HeaderKindRow (&rows)[N]) : creates_{} {
+        for (Create& c : creates_) c = &none;
+        for (const HeaderKindRow& r : rows)
+            if (creates_[r.kind - First] == &none) creates_[r.kind - First] = r.create;
+    }
+    Runtime::MessageHeaderDecodeText* create(unsigned headerKind) const {
+        // Kinds below First wrap round to large values.
+        return creates_[std::min(headerKind - First, kOutside)]();
+    }
+
+private:
+    static constexpr unsigned kOutside = Last - First + 1;
+    Create creates_[kOutside + 1];
+};
+
+constexpr KindTable<lowestKind(kNokiaKinds), highestKind(kNokiaKinds)> kNokiaTable(kNokiaKinds);
+constexpr KindTable<lowestKind(kL2L3Kinds), highestKind(kL2L3Kinds)> kL2L3Table(kL2L3Kinds);
 
 }  // namespace
 
-MessageHeaderFactoryNokia::MessageHeaderFactoryNokia() = default;
-MessageHeaderFactoryNokia::~MessageHeaderFactoryNokia() = default;
 Runtime::MessageHeaderDecodeText* MessageHeaderFactoryNokia::createHeader(unsigned headerKind) {
-    static const auto index = kindIndex(kNokiaKinds);
-    return createFrom(index, headerKind);
+    return kNokiaTable.create(headerKind);
 }
 
-MessageHeaderFactoryNokiaL2L3::MessageHeaderFactoryNokiaL2L3() = default;
-MessageHeaderFactoryNokiaL2L3::~MessageHeaderFactoryNokiaL2L3() = default;
 Runtime::MessageHeaderDecodeText* MessageHeaderFactoryNokiaL2L3::createHeader(unsigned headerKind) {
-    static const auto index = kindIndex(kL2L3Kinds);
-    return createFrom(index, headerKind);
+    return kL2L3Table.create(headerKind);
 }
 
 }  // namespace GeneratedCode

@@ -7,18 +7,16 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-class MessageHeaderFactoryNokia : public Runtime::MessageHeaderDecodeTextFactory {
+// Both are made as locals for each header asked for: their construction and
+// destruction stay inline, and their lookups need no setting up.
+class MessageHeaderFactoryNokia final : public Runtime::MessageHeaderDecodeTextFactory {
 public:
-    MessageHeaderFactoryNokia();
-    ~MessageHeaderFactoryNokia() override;
     // A new header object for the kind, or null for a kind this factory does not know.
     Runtime::MessageHeaderDecodeText* createHeader(unsigned headerKind) override;
 };
 
-class MessageHeaderFactoryNokiaL2L3 : public Runtime::MessageHeaderDecodeTextFactory {
+class MessageHeaderFactoryNokiaL2L3 final : public Runtime::MessageHeaderDecodeTextFactory {
 public:
-    MessageHeaderFactoryNokiaL2L3();
-    ~MessageHeaderFactoryNokiaL2L3() override;
     Runtime::MessageHeaderDecodeText* createHeader(unsigned headerKind) override;
 };
 

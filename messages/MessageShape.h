@@ -69,9 +69,11 @@ inline unsigned channelTypeOf(MessageDecodeText& message) {
 // header values (either clears its presence flags first);
 // decodeText(DecodeTextData&) const. A mismatch does not compile.
 template <unsigned Id, class Body, HeaderValues Asks = HeaderValues::notAsked>
-class BodyMessage : public MessageDecodeText {
+class BodyMessage final : public MessageDecodeText {
 public:
     static constexpr unsigned kId = Id;
+    // The catalogue name of the id, found when the class is compiled.
+    static constexpr const char* kTitle = Decoder::Text::messageTitle(Id);
     explicit BodyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
     // Made afresh for each record: its memory is kept for the next.
     static void* operator new(std::size_t size) { return recycledNew(size); }
@@ -91,8 +93,7 @@ public:
     // text, the body, and the result of endMessage.
     int decodeText(DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
         decode(d, s);
-        static const char* const title = Decoder::Text::messageTitle(Id);
-        t.beginMessage(title);
+        t.beginMessage(kTitle);
         if (MessageHeaderDecodeText* h = header()) h->decodeText(t);
         body_.decodeText(t);
         return t.endMessage();
@@ -126,7 +127,8 @@ struct DispatchRow {
 
 template <class Message>
 void runMessage(MessageHeaderDecodeText* header, DecodeData& d, DecodeTextData& t, const LogDecoderState& s) {
-    // Some message objects are large: always on the heap.
+    // Some message objects are large: always on the heap. The class is final,
+    // so its release is a direct call.
     std::unique_ptr<Message> message(new Message(header));
     message->decodeText(d, t, s);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 #include "TestKit.h"
 #include "plugin/catalogue/Catalogue.h"
@@ -30,6 +31,17 @@ std::vector<DispatchRow> allRows() {
 }
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// The titles are looked up when the message classes are compiled: the first
+// and the last entry, and ids without one (in a gap, past a block, the largest)
+// named as id 0.
+constexpr bool titled(unsigned id, std::string_view title) { return messageTitle(id) == title; }
+static_assert(titled(0x0000, "Unknown Message"));
+static_assert(titled(0x959B, "WCDMA AMR Configuration V3"));
+static_assert(titled(0x8343, "FTD FER/AMR Parameters"));
+static_assert(titled(0x9553, "Unknown Message"));
+static_assert(titled(0x95A5, "Unknown Message"));
+static_assert(titled(0xFFFFFFFF, "Unknown Message"));
 
 TEST(Dispatch, EveryRowWritesTheCatalogueNameOfItsIdAsTitle) {
     Plugin plugin;

@@ -14,16 +14,24 @@ DispatchFamilies allDispatchFamilies() {
     return {families, sizeof(families) / sizeof(families[0])};
 }
 
-const DispatchRow* findDispatchRow(unsigned id) {
-    static const Decoder::Text::IdIndex<DispatchRow> index = [] {
-        Decoder::Text::IdIndex<DispatchRow> rows;
-        DispatchFamilies all = allDispatchFamilies();
-        for (std::size_t f = 0; f < all.count; ++f)
-            rows.add(all.families[f].rows, all.families[f].count, [](const DispatchRow& row) { return row.id; });
-        return rows;
-    }();
-    return index.find(id);
+namespace {
+
+Decoder::Text::IdIndex<DispatchRow> indexOfAllRows() {
+    Decoder::Text::IdIndex<DispatchRow> index;
+    DispatchFamilies all = allDispatchFamilies();
+    for (std::size_t f = 0; f < all.count; ++f)
+        index.add(all.families[f].rows, all.families[f].count, [](const DispatchRow& row) { return row.id; });
+    return index;
 }
+
+// Made when the library is loaded, before any record is decoded, so that a
+// lookup does not first ask whether it is made yet. The families' rows it
+// reads are constants, there from the start.
+const Decoder::Text::IdIndex<DispatchRow> kAllRows = indexOfAllRows();
+
+}  // namespace
+
+const DispatchRow* findDispatchRow(unsigned id) { return kAllRows.find(id); }
 
 bool decodeNokiaMessageText(const Runtime::Log& log, MessageHeaderDecodeText* header, DecodeTextData& textData,
                             const LogDecoderState& state) {

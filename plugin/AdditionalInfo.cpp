@@ -9,12 +9,14 @@ namespace GeneratedCode {
 namespace {
 
 // Decodes the carrier on the stack; names its container only after a clean
-// decode. Kept out of line: most records are no carrier, and their way
-// through nokiaAdditionalInfo stays short.
+// decode, else null. Kept out of line with its decode context: most records
+// are no carrier, and their way through nokiaAdditionalInfo stays short.
 template <class Carrier>
-[[gnu::noinline]] std::string carrierTag(MessageHeaderDecodeText* header, DecodeData& d, const LogDecoderState& state) {
+[[gnu::noinline]] const char* carrierTag(const Runtime::Log& log, MessageHeaderDecodeText* header,
+                                         Runtime::ErrorInfo& errorInfo, const LogDecoderState& state) {
+    DecodeData decodeData(log, errorInfo);
     Carrier message(header);
-    if (!message.decode(d, state)) return "";
+    if (!message.decode(decodeData, state)) return nullptr;
     if (message.body().handoverCommandPresent()) return "HO G2U";
     if (message.body().capabilityInfoPresent()) return "RA Cap";
     if (message.body().interRatInfoPresent()) return "IHO Info";
@@ -25,17 +27,22 @@ template <class Carrier>
 
 std::string nokiaAdditionalInfo(const Runtime::Log& log, Runtime::MessageHeaderDecodeText* header,
                                 const Runtime::LogDecoderState& state, Runtime::ErrorInfo& errorInfo) {
-    std::string text;
-    const unsigned id = log.getMessageId();
+    const char* text = nullptr;
     // Only the two carriers are decoded; the error test reads the caller's
     // collector, whichever id it is.
-    if (id == MsgNokiaWcdmaRrcReport::kId || id == MsgNokiaWcdmaRrcPeerMessage::kId) {
-        DecodeData decodeData(log, errorInfo);
-        text = id == MsgNokiaWcdmaRrcReport::kId ? carrierTag<MsgNokiaWcdmaRrcReport>(header, decodeData, state)
-                                                 : carrierTag<MsgNokiaWcdmaRrcPeerMessage>(header, decodeData, state);
+    switch (log.getMessageId()) {
+    case MsgNokiaWcdmaRrcReport::kId:
+        text = carrierTag<MsgNokiaWcdmaRrcReport>(log, header, errorInfo, state);
+        break;
+    case MsgNokiaWcdmaRrcPeerMessage::kId:
+        text = carrierTag<MsgNokiaWcdmaRrcPeerMessage>(log, header, errorInfo, state);
+        break;
+    default:
+        break;
     }
-    if (errorInfo.isError()) return "Error in Message";
-    return text;
+    if (errorInfo.isError()) text = "Error in Message";
+    // Most records have no text: an empty string made in place.
+    return text ? std::string(text) : std::string();
 }
 
 }  // namespace GeneratedCode

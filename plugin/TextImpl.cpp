@@ -22,11 +22,18 @@ namespace Text {
 const int kRecordTypes[15] = {4087, 4086, 4084, 4085, 4088, 4091, 4094, 8201,
                               8203, 8212, 8220, 8221, 8207, 4081, 4080};
 
-std::unique_ptr<MessageHeaderDecodeText> createMessageHeader(unsigned headerKind) {
+namespace {
+
+// createMessageHeader, inline in the two requests of every record.
+inline std::unique_ptr<MessageHeaderDecodeText> headerFor(unsigned headerKind) {
     std::unique_ptr<MessageHeaderDecodeText> header(MessageHeaderFactoryNokia().createHeader(headerKind));
     if (!header) header.reset(MessageHeaderFactoryNokiaL2L3().createHeader(headerKind));
     return header;
 }
+
+}  // namespace
+
+std::unique_ptr<MessageHeaderDecodeText> createMessageHeader(unsigned headerKind) { return headerFor(headerKind); }
 
 InternalTextDecoderInterfaceImpl::InternalTextDecoderInterfaceImpl() = default;
 InternalTextDecoderInterfaceImpl::~InternalTextDecoderInterfaceImpl() = default;
@@ -35,7 +42,7 @@ std::string InternalTextDecoderInterfaceImpl::decodeToString(const Log& log, con
                                                              ErrorInfo& errorInfo) {
     TextHierFormatData formatter(log.getDirection());
     if (decodeToSink(log, state, errorInfo, &formatter)) return std::move(formatter).getText();
-    return "";
+    return std::string();
 }
 
 TextImpl::TextImpl() {
@@ -46,7 +53,7 @@ TextImpl::TextImpl() {
 TextImpl::~TextImpl() = default;
 
 bool TextImpl::decodeToSink(const Log& log, const LogDecoderState& state, ErrorInfo& errorInfo, TextSink* sink) {
-    std::unique_ptr<MessageHeaderDecodeText> header = createMessageHeader(log.getHeaderKind());
+    const std::unique_ptr<MessageHeaderDecodeText> header = headerFor(log.getHeaderKind());
     if (!header) return false;
     DecodeTextData textData(sink, &errorInfo);
     if (Zibrel::GeneratedCode::decodeNokiaMessageText(log, header.get(), textData, state)) return true;
@@ -55,11 +62,12 @@ bool TextImpl::decodeToSink(const Log& log, const LogDecoderState& state, ErrorI
 }
 
 std::string TextImpl::getAdditionalInfo(const Log& log, const LogDecoderState& state, ErrorInfo& errorInfo) {
-    std::unique_ptr<MessageHeaderDecodeText> header = createMessageHeader(log.getHeaderKind());
-    if (!header) return "";
+    const std::unique_ptr<MessageHeaderDecodeText> header = headerFor(log.getHeaderKind());
+    if (!header) return std::string();
+    // The usual answer, layer 3's, is made in the caller's string.
     std::string text = Zibrel::GeneratedCode::nokiaAdditionalInfo(log, header.get(), state, errorInfo);
-    if (text.empty()) text = DllL3MessageAdditionalInfo(log, header.get(), state, errorInfo);
-    return text;
+    if (!text.empty()) return text;
+    return DllL3MessageAdditionalInfo(log, header.get(), state, errorInfo);
 }
 
 StaticMessageInfo TextImpl::getStaticMessageInfoForLog(const Log& log) {

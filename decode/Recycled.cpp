@@ -21,22 +21,34 @@ std::size_t classOf(std::size_t size) {
     return c <= kClasses ? c : 0;
 }
 
+// Plain data, so that the thread's blocks are found without first asking
+// whether they were set up; what releases them at the thread's end is set up
+// with the first block kept, and once it has run nothing more is kept.
+enum class Release : unsigned char { notSetUp, setUp, done };
 struct KeptBlocks {
-    void* blocks[kClasses + 1][kKept] = {};
-    unsigned char count[kClasses + 1] = {};
+    void* blocks[kClasses + 1][kKept];
+    unsigned char count[kClasses + 1];
+    Release release;
+};
+thread_local KeptBlocks kept;
 
-    KeptBlocks() = default;
-    KeptBlocks(const KeptBlocks&) = delete;
-    KeptBlocks& operator=(const KeptBlocks&) = delete;
-    ~KeptBlocks() {
-        for (std::size_t c = 1; c <= kClasses; ++c)
-            for (unsigned i = 0; i < count[c]; ++i) ::operator delete(blocks[c][i]);
+struct ReleaseAtThreadEnd {
+    ReleaseAtThreadEnd() = default;
+    ReleaseAtThreadEnd(const ReleaseAtThreadEnd&) = delete;
+    ReleaseAtThreadEnd& operator=(const ReleaseAtThreadEnd&) = delete;
+    ~ReleaseAtThreadEnd() {
+        for (std::size_t c = 1; c <= kClasses; ++c) {
+            for (unsigned i = 0; i < kept.count[c]; ++i) ::operator delete(kept.blocks[c][i]);
+            kept.count[c] = 0;
+        }
+        kept.release = Release::done;
     }
 };
 
-KeptBlocks& keptBlocks() {
-    static thread_local KeptBlocks kept;
-    return kept;
+void releaseAtThreadEnd() {
+    static thread_local ReleaseAtThreadEnd release;
+    static_cast<void>(release);
+    kept.release = Release::setUp;
 }
 
 }  // namespace
@@ -44,7 +56,6 @@ KeptBlocks& keptBlocks() {
 void* recycledNew(std::size_t size) {
     const std::size_t c = classOf(size);
     if (c == 0 || !kRecycling) return ::operator new(size);
-    KeptBlocks& kept = keptBlocks();
     if (kept.count[c] > 0) return kept.blocks[c][--kept.count[c]];
     return ::operator new(c * kGrain);
 }
@@ -53,8 +64,8 @@ void recycledDelete(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t c = classOf(size);
     if (c != 0 && kRecycling) {
-        KeptBlocks& kept = keptBlocks();
-        if (kept.count[c] < kKept) {
+        if (kept.count[c] < kKept && kept.release != Release::done) {
+            if (kept.release == Release::notSetUp) releaseAtThreadEnd();
             kept.blocks[c][kept.count[c]++] = block;
             return;
         }

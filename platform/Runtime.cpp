@@ -70,13 +70,17 @@ bool BitPos::jumpBits(int nbits) {
     return true;
 }
 
+BitData::Words::Words(const std::uint8_t* data, std::size_t size) : at(data) {
+    if (size >= sizeof copy.octets) return;
+    std::copy(data, data + size, copy.octets);
+    at = copy.octets;
+}
+
 BitData::BitData(const Log& log)
-    : data_(log.payload().data()), sizeBits_(static_cast<std::uint64_t>(log.payload().size()) * 8),
-      end_(sizeBits_) {
+    : words_(log.payload().data(), log.payload().size()),
+      sizeBits_(static_cast<std::uint64_t>(log.payload().size()) * 8), end_(sizeBits_) {
     const std::size_t size = log.payload().size();
-    const std::size_t tailOctet = size > sizeof tail_ ? size - sizeof tail_ : 0;
-    std::copy(data_ + tailOctet, data_ + size, tail_);
-    tailBit_ = static_cast<std::uint64_t>(tailOctet) * 8;
+    if (size >= sizeof words_.copy.octets) lastWordOctet_ = size - sizeof words_.copy.octets;
 }
 BitData::~BitData() = default;
 

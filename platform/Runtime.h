@@ -152,10 +152,10 @@ private:
 // memory beyond the payload.
 //
 // The effective end is kept by the limit calls, so that a read checks one
-// bound. A field is shifted out of the eight octets from its first one, or,
-// when those would run past the payload, out of a copy of the payload's last
-// eight octets (the whole payload and zeros when it is shorter): one load of
-// fixed size for any field.
+// bound. A field is shifted out of the word (eight octets) from its first
+// octet, or out of the payload's last word when that would run past it: one
+// load of fixed size for any field, without a branch. A payload shorter than
+// a word is read from a copy of it with zeros behind.
 class BitData {
 public:
     explicit BitData(const Log& log);
@@ -182,11 +182,8 @@ private:
     bool fits(unsigned pos, unsigned nbits) const { return std::uint64_t{pos} + nbits <= end_; }
     // A field of 1 to 32 bits that ends before the payload does.
     unsigned peek(unsigned pos, unsigned nbits) const {
-        const std::uint64_t firstOctetBit = pos & ~7u;
-        const bool inBody = firstOctetBit + 64 <= sizeBits_;
-        const std::uint8_t* const octets = inBody ? data_ + firstOctetBit / 8 : tail_;
-        const std::uint64_t octetsBit = inBody ? firstOctetBit : tailBit_;
-        return static_cast<unsigned>((bigEndian64(octets) << (pos - octetsBit)) >> (64 - nbits));
+        const std::uint64_t octet = pos / 8 < lastWordOctet_ ? pos / 8 : lastWordOctet_;
+        return static_cast<unsigned>((bigEndian64(words_.at + octet) << (pos - 8 * octet)) >> (64 - nbits));
     }
     static std::uint64_t bigEndian64(const std::uint8_t* octets) {
 #if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
@@ -211,11 +208,27 @@ private:
         return limitCount_ > kNearLimits ? farLimits_.back() : nearLimits_[limitCount_ - 1];
     }
 
-    const std::uint8_t* data_;
+    // The octets words are loaded from: the payload's, or a copy of a payload
+    // shorter than a word with zeros behind. A copy of it points at its own.
+    struct Words {
+        struct Copy {
+            std::uint8_t octets[8] = {};
+        };
+        Words(const std::uint8_t* data, std::size_t size);
+        Words(const Words& other) : copy(other.copy), at(other.at == other.copy.octets ? copy.octets : other.at) {}
+        Words& operator=(const Words& other) {
+            copy = other.copy;
+            at = other.at == other.copy.octets ? copy.octets : other.at;
+            return *this;
+        }
+        Copy copy;
+        const std::uint8_t* at;
+    };
+
+    Words words_;
     std::uint64_t sizeBits_;
-    mutable std::uint64_t end_;      // the effective end
-    std::uint64_t tailBit_;          // the payload bit at tail_[0]
-    std::uint8_t tail_[8] = {};      // the payload's last eight octets
+    mutable std::uint64_t end_;        // the effective end
+    std::uint64_t lastWordOctet_ = 0;  // where the last word in the payload starts
 
     // The limits, outermost first: the first kNearLimits here, any deeper
     // ones in farLimits_.

@@ -139,6 +139,24 @@ TEST(BitReader, PayloadsShorterThanTwoWordsReadAsBitByBit) {
     }
 }
 
+TEST(BitReader, ACopyOfAReaderOfAShortPayloadReadsItsOwnCopy) {
+    // A payload shorter than a word is read from the reader's copy of it.
+    const Log shortLog = RecordBuilder().hex("C3 5A 0F").log(0, 0);
+    const Log otherLog = RecordBuilder().hex("00 00 00").log(0, 0);
+    BitData original(shortLog);
+    const BitData copied(original);
+    BitData assigned(otherLog);
+    assigned = original;
+    original = BitData(otherLog);
+    ErrorInfo errors;
+    for (const BitData* bits : std::initializer_list<const BitData*>{&copied, &assigned}) {
+        BitPos pos(4);
+        EXPECT_EQ(bits->decodeUnsignedBits(pos, 16, errors), 0x35A0u);
+        EXPECT_EQ(bits->getNofBitsLeft(pos, errors), 4u);
+    }
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
 TEST(BitReader, LittleEndianReadersOfOneAndThreeOctets) {
     Reader r(RecordBuilder().hex("01 02 83 FE").bits(12, 0xABC));
     EXPECT_EQ(r.data.decodeUnsignedBitsLittleEndian(24), 0x830201u);

@@ -63,13 +63,6 @@ ErrorInfo::Entries::Iterator& ErrorInfo::Entries::Iterator::operator++() {
     return *this;
 }
 
-bool BitPos::jumpBits(int nbits) {
-    std::int64_t target = static_cast<std::int64_t>(pos_) + nbits;
-    if (target < 0 || target > 0xFFFFFFFFll) return false;
-    pos_ = static_cast<unsigned>(target);
-    return true;
-}
-
 BitData::Words::Words(const std::uint8_t* data, std::size_t size) : at(data) {
     if (size >= sizeof copy.octets) return;
     std::copy(data, data + size, copy.octets);

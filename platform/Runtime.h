@@ -137,7 +137,12 @@ public:
     unsigned getPos() const { return pos_; }
     void setPos(unsigned pos) { pos_ = pos; }
     // Moves by nbits; a move below bit 0 is refused (false). Never flags.
-    bool jumpBits(int nbits);
+    bool jumpBits(int nbits) {
+        const std::int64_t target = static_cast<std::int64_t>(pos_) + nbits;
+        if (target < 0 || target > 0xFFFFFFFFll) return false;
+        pos_ = static_cast<unsigned>(target);
+        return true;
+    }
 
 private:
     unsigned pos_ = 0;

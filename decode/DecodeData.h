@@ -2,6 +2,8 @@
 // error collector, with the helpers every decoder reads through.
 #pragma once
 
+#include <charconv>
+#include <cstring>
 #include <string>
 
 #include "platform/Runtime.h"
@@ -13,7 +15,7 @@ namespace Runtime {
 class DecodeData {
 public:
     DecodeData(const Log& log, ErrorInfo& callerErrors)
-        : bitData(log), ownErrorInfo(false), callerErrorInfo(&callerErrors),
+        : bitData(log), callerErrorInfo(&callerErrors),
           headerKind(log.getHeaderKind()) {}
     DecodeData(const DecodeData&) = delete;
     DecodeData& operator=(const DecodeData&) = delete;
@@ -56,28 +58,40 @@ public:
 
     void reportRangeFault(const std::string& field, unsigned value, int min, int max,
                           unsigned startBit, unsigned endBit) {
-        report(field, std::to_string(value), min, max, startBit, endBit);
+        report(field, value, min, max, startBit, endBit);
     }
     void reportSignedRangeFault(const std::string& field, int value, int min, int max,
                                 unsigned startBit, unsigned endBit) {
-        report(field, std::to_string(value), min, max, startBit, endBit);
+        report(field, value, min, max, startBit, endBit);
     }
 
 private:
-    // The warning's text put together in one string.
-    void report(const std::string& field, const std::string& value, int min, int max,
-                unsigned startBit, unsigned endBit) {
-        std::string text;
-        text.reserve(96 + field.size() + value.size());
-        text.append("Range fault in field ").append(field).append(", value = ").append(value);
-        text.append(", range = [").append(std::to_string(min)).append(", ").append(std::to_string(max));
-        text.append("], bitpos [").append(std::to_string(startBit)).append(", ").append(std::to_string(endBit));
-        callerErrorInfo->addWarning(text.append("]"));
+    // The warning's text written into the collector in place: its fixed
+    // part, the field's name and five numbers of up to eleven characters.
+    void report(const std::string& field, long long value, int min, int max, unsigned startBit,
+                unsigned endBit) {
+        char* p = callerErrorInfo->startEntry(false, field.size() + 128);
+        p = put(p, "Range fault in field ");
+        p = put(p, field.data(), field.size());
+        p = number(put(p, ", value = "), value);
+        p = number(put(p, ", range = ["), min);
+        p = number(put(p, ", "), max);
+        p = number(put(p, "], bitpos ["), startBit);
+        p = number(put(p, ", "), endBit);
+        callerErrorInfo->endEntry(put(p, "]"));
     }
+    static char* put(char* p, const char* text, std::size_t length) {
+        std::memcpy(p, text, length);
+        return p + length;
+    }
+    template <std::size_t N>
+    static char* put(char* p, const char (&text)[N]) {
+        return put(p, text, N - 1);
+    }
+    static char* number(char* p, long long value) { return std::to_chars(p, p + 20, value).ptr; }
 
     BitData bitData;
     BitPos bitPos;
-    ErrorInfo ownErrorInfo;
     ErrorInfo* callerErrorInfo;
     unsigned l3StartBitPos = 0;
     unsigned headerKind;

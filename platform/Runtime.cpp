@@ -18,49 +18,63 @@ Direction Log::getDirection() const { return direction_; }
 unsigned Log::getMessageId() const { return messageId_; }
 unsigned Log::getHeaderKind() const { return headerKind_; }
 
-void ErrorInfo::add(bool isError, const char* text, std::size_t length) {
-    const std::uint32_t stored = static_cast<std::uint32_t>(std::min<std::size_t>(length, UINT32_MAX));
-    char head[5] = {isError ? 'E' : 'W'};
-    std::memcpy(head + 1, &stored, sizeof stored);
-    const std::size_t entrySize = sizeof head + stored;
-    if (spilled_.empty() && kOwnRoom - ownUsed_ >= entrySize) {
-        std::memcpy(ownRoom_ + ownUsed_, head, sizeof head);
-        std::memcpy(ownRoom_ + ownUsed_ + sizeof head, text, stored);
-        ownUsed_ += entrySize;
-    } else {
-        if (spilled_.empty()) {
-            spilled_.reserve(2 * (ownUsed_ + entrySize));
-            spilled_.assign(ownRoom_, ownUsed_);
-        }
-        spilled_.append(head, sizeof head).append(text, stored);
-    }
-    if (isError) ++errors_;
-}
+ErrorInfo::ErrorInfo(const ErrorInfo& other) { *this = other; }
 
-std::size_t ErrorInfo::Entries::Iterator::length() const {
-    std::uint32_t stored;
-    std::memcpy(&stored, at_ + 1, sizeof stored);
-    return stored;
-}
-
-ErrorInfo::Entry ErrorInfo::Entries::Iterator::operator*() const {
-    return Entry{*at_ == 'E', std::string_view(at_ + 5, length())};
-}
-
-ErrorInfo::Entries::Iterator& ErrorInfo::Entries::Iterator::operator++() {
-    at_ += 5 + length();
+ErrorInfo& ErrorInfo::operator=(const ErrorInfo& other) {
+    if (this == &other) return *this;
+    used_ = 0;
+    if (capacity_ < other.used_) grow(other.used_);
+    std::memcpy(buffer_, other.buffer_, other.used_);
+    used_ = other.used_;
+    errors_ = other.errors_;
     return *this;
 }
 
-bool BitPos::jumpBits(int nbits) {
-    std::int64_t target = static_cast<std::int64_t>(pos_) + nbits;
-    if (target < 0 || target > 0xFFFFFFFFll) return false;
-    pos_ = static_cast<unsigned>(target);
-    return true;
+void ErrorInfo::release() { delete[] buffer_; }
+
+void ErrorInfo::add(bool isError, const char* text, std::size_t length) {
+    length = std::min<std::size_t>(length, UINT32_MAX);
+    char* const at = startEntry(isError, length);
+    std::memcpy(at, text, length);
+    endEntry(at + length);
+}
+
+void ErrorInfo::grow(std::size_t n) {
+    const std::size_t capacity = std::max(2 * capacity_, 2 * (used_ + n));
+    char* const buffer = new char[capacity];
+    std::memcpy(buffer, buffer_, used_);
+    if (buffer_ != ownRoom_) release();
+    buffer_ = buffer;
+    capacity_ = capacity;
+}
+
+std::size_t ErrorInfo::Entries::Iterator::length() const {
+    std::size_t length = 0;
+    for (unsigned i = 4; i > 0; --i) length = (length << 8) | static_cast<unsigned char>(at_[i]);
+    return length;
+}
+
+ErrorInfo::Entry ErrorInfo::Entries::Iterator::operator*() const {
+    return Entry{*at_ == 'E', std::string_view(at_ + kHead, length())};
+}
+
+ErrorInfo::Entries::Iterator& ErrorInfo::Entries::Iterator::operator++() {
+    at_ += kHead + length();
+    return *this;
+}
+
+BitData::Words::Words(const std::uint8_t* data, std::size_t size) : at(data) {
+    if (size >= sizeof copy.octets) return;
+    std::copy(data, data + size, copy.octets);
+    at = copy.octets;
 }
 
 BitData::BitData(const Log& log)
-    : data_(log.payload().data()), sizeBits_(static_cast<std::uint64_t>(log.payload().size()) * 8) {}
+    : words_(log.payload().data(), log.payload().size()),
+      sizeBits_(static_cast<std::uint64_t>(log.payload().size()) * 8), end_(sizeBits_) {
+    const std::size_t size = log.payload().size();
+    if (size >= sizeof words_.copy.octets) lastWordOctet_ = size - sizeof words_.copy.octets;
+}
 BitData::~BitData() = default;
 
 // Copies a literal's characters to p; returns their end.
@@ -70,20 +84,34 @@ static char* appendText(char* p, const char (&text)[N]) {
     return p + N - 1;
 }
 
+// Writes value in decimal at p; returns its end.
+static char* appendNumber(char* p, unsigned value) { return std::to_chars(p, p + 10, value).ptr; }
+
+// appendNumber for a value below 100, without a branch on its length: the
+// two digits are put together and shifted by one when the first is a zero.
+static char* appendSmallNumber(char* p, unsigned value) {
+    const unsigned oneDigit = value < 10 ? 1 : 0;
+    const unsigned digits = ('0' + value / 10) | ('0' + value % 10) << 8;
+    const unsigned shifted = digits >> (8 * oneDigit);
+    p[0] = static_cast<char>(shifted & 0xFFu);
+    p[1] = static_cast<char>(shifted >> 8);
+    return p + 2 - oneDigit;
+}
+
 unsigned BitData::readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
     if (nbits > 32) nbits = 32;
     unsigned value = 0;
-    if (fits(pos, nbits)) {
+    if (!fits(pos.getPos(), nbits)) {
+        // Written into the collector in place: a short record flags many of
+        // these. The bits asked and the fewer bits left have two digits at
+        // most, the position ten.
+        char* p = err.startEntry(true, 8 + 2 + 16 + 10 + 6 + 2 + 10);
+        p = appendText(appendSmallNumber(appendText(p, "Read of "), nbits), " bits at bitpos ");
+        p = appendText(appendNumber(p, pos.getPos()), " with ");
+        p = appendText(appendSmallNumber(p, getNofBitsLeft(pos, err)), " bits left");
+        err.endEntry(p);
+    } else if (nbits > 0) {
         value = peek(pos.getPos(), nbits);
-    } else {
-        // Written into one buffer: a short record flags many of these.
-        char text[80];
-        char* const end = text + sizeof text;
-        char* p = appendText(text, "Read of ");
-        p = appendText(std::to_chars(p, end, nbits).ptr, " bits at bitpos ");
-        p = appendText(std::to_chars(p, end, pos.getPos()).ptr, " with ");
-        p = appendText(std::to_chars(p, end, getNofBitsLeft(pos, err)).ptr, " bits left");
-        err.add(true, text, static_cast<std::size_t>(p - text));
     }
     pos.jumpBits(static_cast<int>(nbits));
     return value;
@@ -95,7 +123,14 @@ static int signExtend(unsigned value, unsigned nbits) {
     return static_cast<int>((value ^ sign) - sign);
 }
 
+// The first nbits / 8 octets of value, from its least significant up, in the
+// opposite order.
 static unsigned swapOctets(unsigned value, unsigned nbits) {
+    if (nbits > 0 && nbits <= 32) {
+        const unsigned swapped = ((value & 0xFFu) << 24) | ((value & 0xFF00u) << 8) | ((value >> 8) & 0xFF00u) |
+                                 (value >> 24);
+        return swapped >> (32 - nbits);
+    }
     unsigned out = 0;
     for (unsigned i = 0; i < nbits / 8; ++i) out = (out << 8) | ((value >> (8 * i)) & 0xFFu);
     return out;
@@ -115,15 +150,10 @@ int BitData::decodeSignedBitsLittleEndian(BitPos& pos, unsigned nbits, ErrorInfo
 }
 
 bool BitData::tryBits(BitPos& pos, unsigned nbits, unsigned value, ErrorInfo&) const {
-    if (nbits > 32 || !fits(pos, nbits)) return false;
-    if (peek(pos.getPos(), nbits) != value) return false;
+    if (nbits > 32 || !fits(pos.getPos(), nbits)) return false;
+    if ((nbits > 0 ? peek(pos.getPos(), nbits) : 0) != value) return false;
     pos.jumpBits(static_cast<int>(nbits));
     return true;
-}
-
-unsigned BitData::getNofBitsLeft(const BitPos& pos, const ErrorInfo&) const {
-    std::uint64_t end = effectiveEnd();
-    return end > pos.getPos() ? static_cast<unsigned>(end - pos.getPos()) : 0;
 }
 
 void BitData::pushBitLimit(unsigned absolutePos) const {
@@ -132,6 +162,7 @@ void BitData::pushBitLimit(unsigned absolutePos) const {
     else
         farLimits_.push_back(absolutePos);
     ++limitCount_;
+    end_ = std::min<std::uint64_t>(absolutePos, sizeBits_);
 }
 
 unsigned BitData::popBitLimit() const {
@@ -139,6 +170,7 @@ unsigned BitData::popBitLimit() const {
     unsigned limit = innermostLimit();
     if (limitCount_ > kNearLimits) farLimits_.pop_back();
     --limitCount_;
+    end_ = limitCount_ > 0 ? std::min<std::uint64_t>(innermostLimit(), sizeBits_) : sizeBits_;
     return limit;
 }
 

@@ -48,6 +48,7 @@ class LogDecoderState {};
 // All texts stand in one buffer, each behind its kind and length: the
 // object's own room while they fit there, which is enough for most records
 // with faults, else one on the heap that holds them all; entries() walks them.
+// The bit reader and the decode context write their texts straight into it.
 class ErrorInfo {
 public:
     struct Entry {
@@ -57,23 +58,50 @@ public:
     class Entries;
 
     explicit ErrorInfo(bool = false) {}
+    ErrorInfo(const ErrorInfo& other);
+    ErrorInfo& operator=(const ErrorInfo& other);
+    ~ErrorInfo() {
+        if (buffer_ != ownRoom_) release();
+    }
     bool isError() const { return errors_ > 0; }
-    bool isErrorOrWarning() const { return size() > 0; }
+    bool isErrorOrWarning() const { return used_ > 0; }
     void addWarning(const std::string& text) { add(false, text.data(), text.size()); }
     void addError(const std::string& text) { add(true, text.data(), text.size()); }
     void add(bool isError, const char* text, std::size_t length);
     Entries entries() const;
 
 private:
-    static constexpr std::size_t kOwnRoom = 512;
-    const char* data() const { return spilled_.empty() ? ownRoom_ : spilled_.data(); }
-    std::size_t size() const { return spilled_.empty() ? ownUsed_ : spilled_.size(); }
+    friend class BitData;
+    friend class DecodeData;
 
-    // Per entry: kind ('E' or 'W'), length (4 octets), text.
-    char ownRoom_[kOwnRoom];
-    std::size_t ownUsed_ = 0;
-    std::string spilled_;  // all entries, once they outgrew ownRoom_
+    static constexpr std::size_t kOwnRoom = 512;
+    // Per entry: kind ('E' or 'W'), length (4 octets, least significant first), text.
+    static constexpr std::size_t kHead = 5;
+
+    // An entry written in place: startEntry makes room for a text of up to
+    // maxLength characters and returns where it goes; endEntry closes the
+    // entry at the text's end.
+    char* startEntry(bool isError, std::size_t maxLength) {
+        if (capacity_ - used_ < kHead + maxLength) grow(kHead + maxLength);
+        buffer_[used_] = isError ? 'E' : 'W';
+        return buffer_ + used_ + kHead;
+    }
+    void endEntry(const char* textEnd) {
+        char* const head = buffer_ + used_;
+        const auto length = static_cast<std::size_t>(textEnd - (head + kHead));
+        for (unsigned i = 0; i < 4; ++i) head[1 + i] = static_cast<char>(length >> (8 * i));
+        used_ += kHead + length;
+        errors_ += *head == 'E' ? 1u : 0u;
+    }
+    // Moves the entries to a heap buffer with room for n characters more.
+    void grow(std::size_t n);
+    void release();  // of the heap buffer
+
+    char* buffer_ = ownRoom_;  // ownRoom_, or one on the heap once the entries outgrew it
+    std::size_t used_ = 0;
+    std::size_t capacity_ = kOwnRoom;
     unsigned errors_ = 0;
+    char ownRoom_[kOwnRoom];
 };
 
 // The entries of an ErrorInfo, in the order they were added.
@@ -100,7 +128,7 @@ private:
     const char* end_;
 };
 
-inline ErrorInfo::Entries ErrorInfo::entries() const { return Entries(data(), size()); }
+inline ErrorInfo::Entries ErrorInfo::entries() const { return Entries(buffer_, used_); }
 
 class BitPos {
 public:
@@ -109,7 +137,12 @@ public:
     unsigned getPos() const { return pos_; }
     void setPos(unsigned pos) { pos_ = pos; }
     // Moves by nbits; a move below bit 0 is refused (false). Never flags.
-    bool jumpBits(int nbits);
+    bool jumpBits(int nbits) {
+        const std::int64_t target = static_cast<std::int64_t>(pos_) + nbits;
+        if (target < 0 || target > 0xFFFFFFFFll) return false;
+        pos_ = static_cast<unsigned>(target);
+        return true;
+    }
 
 private:
     unsigned pos_ = 0;
@@ -122,6 +155,12 @@ private:
 // does not returns 0 and flags an error. Either way the position advances by
 // n, so later bit positions stay where the layout puts them. No read touches
 // memory beyond the payload.
+//
+// The effective end is kept by the limit calls, so that a read checks one
+// bound. A field is shifted out of the word (eight octets) from its first
+// octet, or out of the payload's last word when that would run past it: one
+// load of fixed size for any field, without a branch. A payload shorter than
+// a word is read from a copy of it with zeros behind.
 class BitData {
 public:
     explicit BitData(const Log& log);
@@ -136,46 +175,65 @@ public:
     // than asked: false, not moved, nothing flagged.
     bool tryBits(BitPos& pos, unsigned nbits, unsigned value, ErrorInfo& err) const;
     // Bits from pos to the effective end; 0 at or past it.
-    unsigned getNofBitsLeft(const BitPos& pos, const ErrorInfo& err) const;
+    unsigned getNofBitsLeft(const BitPos& pos, const ErrorInfo&) const {
+        return end_ > pos.getPos() ? static_cast<unsigned>(end_ - pos.getPos()) : 0;
+    }
     void pushBitLimit(unsigned absolutePos) const;
     // Removes the innermost limit and returns it; with no limit set, returns
     // the payload end.
     unsigned popBitLimit() const;
 
 private:
-    std::uint64_t effectiveEnd() const {
-        if (limitCount_ == 0 || innermostLimit() > sizeBits_) return sizeBits_;
-        return innermostLimit();
-    }
-    bool fits(const BitPos& pos, unsigned nbits) const {
-        return static_cast<std::uint64_t>(pos.getPos()) + nbits <= effectiveEnd();
-    }
-    // The octets that hold the field are read whole (at most five for 32 bits
-    // at any offset) and the field's bits shifted out of them. Callers have
-    // made sure that the field ends before the payload does.
+    bool fits(unsigned pos, unsigned nbits) const { return std::uint64_t{pos} + nbits <= end_; }
+    // A field of 1 to 32 bits that ends before the payload does.
     unsigned peek(unsigned pos, unsigned nbits) const {
-        if (nbits == 0) return 0;
-        const std::uint8_t* octet = data_ + pos / 8;
-        const unsigned span = (pos % 8 + nbits + 7) / 8;
-        std::uint64_t window = 0;
-        for (unsigned i = 0; i < span; ++i) window = (window << 8) | octet[i];
-        window >>= span * 8 - pos % 8 - nbits;
-        return static_cast<unsigned>(window & ((std::uint64_t{1} << nbits) - 1));
+        const std::uint64_t octet = pos / 8 < lastWordOctet_ ? pos / 8 : lastWordOctet_;
+        return static_cast<unsigned>((bigEndian64(words_.at + octet) << (pos - 8 * octet)) >> (64 - nbits));
+    }
+    static std::uint64_t bigEndian64(const std::uint8_t* octets) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        std::uint64_t word;
+        __builtin_memcpy(&word, octets, sizeof word);
+        return __builtin_bswap64(word);
+#else
+        std::uint64_t word = 0;
+        for (unsigned i = 0; i < 8; ++i) word = (word << 8) | octets[i];
+        return word;
+#endif
     }
     unsigned read(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
-        if (nbits == 0 || nbits > 32 || !fits(pos, nbits)) return readOther(pos, nbits, err);
-        unsigned value = peek(pos.getPos(), nbits);
-        pos.setPos(pos.getPos() + nbits);
-        return value;
+        const unsigned at = pos.getPos();
+        if (nbits - 1 >= 32 || !fits(at, nbits)) return readOther(pos, nbits, err);
+        pos.setPos(at + nbits);
+        return peek(at, nbits);
     }
     // A read of no bits, of more than 32 or one that does not fit.
     unsigned readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const;
-
-    const std::uint8_t* data_;
-    std::uint64_t sizeBits_;
     unsigned innermostLimit() const {
         return limitCount_ > kNearLimits ? farLimits_.back() : nearLimits_[limitCount_ - 1];
     }
+
+    // The octets words are loaded from: the payload's, or a copy of a payload
+    // shorter than a word with zeros behind. A copy of it points at its own.
+    struct Words {
+        struct Copy {
+            std::uint8_t octets[8] = {};
+        };
+        Words(const std::uint8_t* data, std::size_t size);
+        Words(const Words& other) : copy(other.copy), at(other.at == other.copy.octets ? copy.octets : other.at) {}
+        Words& operator=(const Words& other) {
+            copy = other.copy;
+            at = other.at == other.copy.octets ? copy.octets : other.at;
+            return *this;
+        }
+        Copy copy;
+        const std::uint8_t* at;
+    };
+
+    Words words_;
+    std::uint64_t sizeBits_;
+    mutable std::uint64_t end_;        // the effective end
+    std::uint64_t lastWordOctet_ = 0;  // where the last word in the payload starts
 
     // The limits, outermost first: the first kNearLimits here, any deeper
     // ones in farLimits_.

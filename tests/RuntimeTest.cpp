@@ -2,6 +2,7 @@
 // text formatter, and the decode context on top of them.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -108,6 +109,96 @@ TEST(BitReader, EveryWidthAtEveryOffsetReadsAsBitByBitUpToTheEnd) {
     }
 }
 
+TEST(BitReader, PayloadsShorterThanTwoWordsReadAsBitByBit) {
+    // Fields near the end come out of the copy of the last eight octets, the
+    // whole payload and zeros behind it when it is shorter.
+    const std::vector<std::uint8_t> pattern = {0xA5, 0x0F, 0xF0, 0x81, 0x7E, 0xC3, 0x3C, 0xFF, 0x96};
+    for (std::size_t octets = 0; octets <= pattern.size(); ++octets) {
+        const std::vector<std::uint8_t> payload(pattern.begin(), pattern.begin() + static_cast<long>(octets));
+        const RecordBuilder record = RecordBuilder().octets(payload);
+        const unsigned size = static_cast<unsigned>(octets * 8);
+        for (unsigned pos = 0; pos <= size; ++pos) {
+            for (unsigned nbits = 1; nbits <= 32 && pos + nbits <= size; ++nbits) {
+                Reader r(record);
+                r.data.setPos(pos);
+                const unsigned expected = bitByBit(payload, pos, nbits);
+                EXPECT_EQ(r.data.decodeUnsignedBits(nbits), expected) << octets << ": " << pos << "+" << nbits;
+                r.data.setPos(pos);
+                EXPECT_TRUE(r.data.tryBits(nbits, expected)) << octets << ": " << pos << "+" << nbits;
+                EXPECT_FALSE(r.errors.isErrorOrWarning());
+            }
+            // No bits: 0, nothing flagged, up to the end.
+            Reader r(record);
+            r.data.setPos(pos);
+            EXPECT_EQ(r.data.decodeUnsignedBits(0), 0u);
+            EXPECT_FALSE(r.data.tryBits(0, 1));
+            EXPECT_TRUE(r.data.tryBits(0, 0));
+            EXPECT_EQ(r.data.getPos(), pos);
+            EXPECT_FALSE(r.errors.isErrorOrWarning());
+        }
+    }
+}
+
+TEST(BitReader, ACopyOfAReaderOfAShortPayloadReadsItsOwnCopy) {
+    // A payload shorter than a word is read from the reader's copy of it.
+    const Log shortLog = RecordBuilder().hex("C3 5A 0F").log(0, 0);
+    const Log otherLog = RecordBuilder().hex("00 00 00").log(0, 0);
+    BitData original(shortLog);
+    const BitData copied(original);
+    BitData assigned(otherLog);
+    assigned = original;
+    original = BitData(otherLog);
+    ErrorInfo errors;
+    for (const BitData* bits : std::initializer_list<const BitData*>{&copied, &assigned}) {
+        BitPos pos(4);
+        EXPECT_EQ(bits->decodeUnsignedBits(pos, 16, errors), 0x35A0u);
+        EXPECT_EQ(bits->getNofBitsLeft(pos, errors), 4u);
+    }
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
+TEST(BitReader, LittleEndianReadersOfOneAndThreeOctets) {
+    Reader r(RecordBuilder().hex("01 02 83 FE").bits(12, 0xABC));
+    EXPECT_EQ(r.data.decodeUnsignedBitsLittleEndian(24), 0x830201u);
+    EXPECT_EQ(r.data.decodeSignedBitsLittleEndian(8), -2);
+    EXPECT_EQ(r.data.decodeUnsignedBitsLittleEndian(12), 0xABCu);  // not whole octets: as read
+    EXPECT_FALSE(r.errors.isErrorOrWarning());
+}
+
+TEST(BitReader, AShortReadNamesTheBitsAskedThePositionAndTheBitsLeft) {
+    struct Case {
+        unsigned limit;  // pushed at bit 0; 0 for none
+        unsigned pos;
+        unsigned nbits;
+        const char* text;
+        unsigned posAfter;
+    };
+    const Case cases[] = {
+        {0, 0, 17, "Read of 17 bits at bitpos 0 with 16 bits left", 17},
+        {0, 7, 10, "Read of 10 bits at bitpos 7 with 9 bits left", 17},
+        {0, 16, 9, "Read of 9 bits at bitpos 16 with 0 bits left", 25},
+        {0, 20, 0, "Read of 0 bits at bitpos 20 with 0 bits left", 20},
+        {0, 0, 40, "Read of 32 bits at bitpos 0 with 16 bits left", 32},
+        {0, 4294967290u, 32, "Read of 32 bits at bitpos 4294967290 with 0 bits left", 4294967290u},
+        {12, 0, 13, "Read of 13 bits at bitpos 0 with 12 bits left", 13},
+        {12, 3, 10, "Read of 10 bits at bitpos 3 with 9 bits left", 13},
+    };
+    for (const Case& c : cases) {
+        Reader r(RecordBuilder().hex("A5 0F"));
+        if (c.limit > 0) r.data.pushIeLimit(c.limit);
+        r.data.setPos(c.pos);
+        EXPECT_EQ(r.data.decodeUnsignedBits(c.nbits), 0u) << c.text;
+        EXPECT_EQ(r.data.getPos(), c.posAfter) << c.text;
+        EXPECT_EQ(TestKit::errors(r.errors), std::vector<std::string>{c.text});
+        EXPECT_TRUE(TestKit::warnings(r.errors).empty());
+    }
+    // More than 32 bits that fit: 32 of them are read.
+    Reader r(RecordBuilder().hex("12 34 56 78 9A"));
+    EXPECT_EQ(r.data.decodeUnsignedBits(40), 0x12345678u);
+    EXPECT_EQ(r.data.getPos(), 32u);
+    EXPECT_FALSE(r.errors.isErrorOrWarning());
+}
+
 TEST(BitReader, JumpsNeverFlagAndRefuseToGoBelowZero) {
     Reader r(RecordBuilder().u8(0));
     EXPECT_TRUE(r.data.jumpBits(100));
@@ -171,6 +262,17 @@ TEST(DecodeContext, RangeFaultTextsAreWarnings) {
               (std::vector<std::string>{
                   "Range fault in field PrimarySC, value = 600, range = [0, 511], bitpos [104, 120]",
                   "Range fault in field OpenLoopPowerOffset, value = -20, range = [-155, -30], bitpos [48, 64]"}));
+}
+
+TEST(DecodeContext, RangeFaultTextsWithNumbersAtTheirLongest) {
+    Reader r(RecordBuilder().u8(0));
+    r.data.reportRangeFault("F", 4294967295u, INT_MIN, INT_MAX, 4294967295u, 0);
+    r.data.reportSignedRangeFault("", INT_MIN, -1, 0, 0, 7);
+    EXPECT_EQ(TestKit::warnings(r.errors),
+              (std::vector<std::string>{
+                  "Range fault in field F, value = 4294967295, range = [-2147483648, 2147483647], "
+                  "bitpos [4294967295, 0]",
+                  "Range fault in field , value = -2147483648, range = [-1, 0], bitpos [0, 7]"}));
 }
 
 TEST(DecodeContext, KeepsTheHeaderKindAndTheLayer3Start) {
@@ -301,6 +403,34 @@ TEST(ErrorCollector, KeepsEveryEntryInOrderPastItsOwnRoom) {
     none.addWarning("");
     EXPECT_TRUE(none.isErrorOrWarning());
     EXPECT_FALSE(none.isError());
+}
+
+TEST(ErrorCollector, TextsOfTheReaderAndTheDecodeContextPastItsOwnRoom) {
+    // Short reads and range faults, one with a name longer than the own room,
+    // written in place until they must have moved to the heap.
+    Reader r(RecordBuilder().u8(0x5A));
+    const std::string longName(600, 'N');
+    std::vector<std::pair<bool, std::string>> expected;
+    for (unsigned i = 0; i < 30; ++i) {
+        EXPECT_EQ(r.data.decodeUnsignedBits(32), 0u);
+        expected.emplace_back(true, "Read of 32 bits at bitpos " + std::to_string(32 * i) + " with " +
+                                        (i == 0 ? "8" : "0") + " bits left");
+        if (i % 10 == 5) {
+            r.data.reportRangeFault(i == 15 ? longName : "Field", i, 0, 3, 1, 2);
+            expected.emplace_back(false, "Range fault in field " + (i == 15 ? longName : std::string("Field")) +
+                                             ", value = " + std::to_string(i) + ", range = [0, 3], bitpos [1, 2]");
+        }
+    }
+    const ErrorInfo copy = r.errors;
+    ErrorInfo assigned;
+    assigned.addWarning("replaced");
+    assigned = copy;
+    for (const ErrorInfo* e : std::initializer_list<const ErrorInfo*>{&r.errors, &copy, &assigned}) {
+        std::vector<std::pair<bool, std::string>> seen;
+        for (const ErrorInfo::Entry& entry : e->entries()) seen.emplace_back(entry.isError, std::string(entry.text));
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(TestKit::errors(*e).size(), 30u);
+    }
 }
 
 TEST(Catalogue, KeepsInsertionOrderAndFallsBackToIdZero) {

@@ -15,8 +15,7 @@ namespace Runtime {
 class DecodeData {
 public:
     DecodeData(const Log& log, ErrorInfo& callerErrors)
-        : bitData(log), callerErrorInfo(&callerErrors),
-          headerKind(log.getHeaderKind()) {}
+        : bitData(log), ownErrorInfo(false), callerErrorInfo(&callerErrors), headerKind(log.getHeaderKind()) {}
     DecodeData(const DecodeData&) = delete;
     DecodeData& operator=(const DecodeData&) = delete;
 
@@ -58,21 +57,30 @@ public:
 
     void reportRangeFault(const std::string& field, unsigned value, int min, int max,
                           unsigned startBit, unsigned endBit) {
-        report(field, value, min, max, startBit, endBit);
+        report(field.data(), field.size(), value, min, max, startBit, endBit);
     }
     void reportSignedRangeFault(const std::string& field, int value, int min, int max,
                                 unsigned startBit, unsigned endBit) {
-        report(field, value, min, max, startBit, endBit);
+        report(field.data(), field.size(), value, min, max, startBit, endBit);
+    }
+    // The same for a field named by a literal, as the layouts name theirs:
+    // no string is made for the name.
+    void reportRangeFault(const char* field, unsigned value, int min, int max, unsigned startBit, unsigned endBit) {
+        report(field, std::strlen(field), value, min, max, startBit, endBit);
+    }
+    void reportSignedRangeFault(const char* field, int value, int min, int max, unsigned startBit,
+                                unsigned endBit) {
+        report(field, std::strlen(field), value, min, max, startBit, endBit);
     }
 
 private:
     // The warning's text written into the collector in place: its fixed
     // part, the field's name and five numbers of up to eleven characters.
-    void report(const std::string& field, long long value, int min, int max, unsigned startBit,
+    void report(const char* field, std::size_t fieldLength, long long value, int min, int max, unsigned startBit,
                 unsigned endBit) {
-        char* p = callerErrorInfo->startEntry(false, field.size() + 128);
+        char* p = callerErrorInfo->startEntry(false, fieldLength + 128);
         p = put(p, "Range fault in field ");
-        p = put(p, field.data(), field.size());
+        p = put(p, field, fieldLength);
         p = number(put(p, ", value = "), value);
         p = number(put(p, ", range = ["), min);
         p = number(put(p, ", "), max);
@@ -92,6 +100,7 @@ private:
 
     BitData bitData;
     BitPos bitPos;
+    ErrorInfo ownErrorInfo;
     ErrorInfo* callerErrorInfo;
     unsigned l3StartBitPos = 0;
     unsigned headerKind;

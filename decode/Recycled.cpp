@@ -9,11 +9,13 @@ namespace GeneratedCode {
 namespace {
 
 // Blocks are kept by size class, in steps of kGrain bytes up to kClasses
-// steps, two of each (a record's header and message may share a class); a
-// thread keeps at most about 66 KiB. Larger objects go to the heap each time.
+// steps, up to kKept of each (a record's header and message may share a
+// class, and a record may hold several objects of one class) and kMostBytes
+// in all. Larger objects go to the heap each time.
 constexpr std::size_t kGrain = 64;
 constexpr std::size_t kClasses = 32;
-constexpr std::size_t kKept = 2;
+constexpr std::size_t kKept = 16;
+constexpr std::size_t kMostBytes = 64 * 1024;
 
 // The class of a size, or 0 when it is not kept (no size or too large).
 std::size_t classOf(std::size_t size) {
@@ -28,6 +30,7 @@ enum class Release : unsigned char { notSetUp, setUp, done };
 struct KeptBlocks {
     void* blocks[kClasses + 1][kKept];
     unsigned char count[kClasses + 1];
+    std::size_t bytes;  // kept in all
     Release release;
 };
 thread_local KeptBlocks kept;
@@ -41,6 +44,7 @@ struct ReleaseAtThreadEnd {
             for (unsigned i = 0; i < kept.count[c]; ++i) ::operator delete(kept.blocks[c][i]);
             kept.count[c] = 0;
         }
+        kept.bytes = 0;
         kept.release = Release::done;
     }
 };
@@ -56,7 +60,10 @@ void releaseAtThreadEnd() {
 void* recycledNew(std::size_t size) {
     const std::size_t c = classOf(size);
     if (c == 0 || !kRecycling) return ::operator new(size);
-    if (kept.count[c] > 0) return kept.blocks[c][--kept.count[c]];
+    if (kept.count[c] > 0) {
+        kept.bytes -= c * kGrain;
+        return kept.blocks[c][--kept.count[c]];
+    }
     return ::operator new(c * kGrain);
 }
 
@@ -64,8 +71,9 @@ void recycledDelete(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t c = classOf(size);
     if (c != 0 && kRecycling) {
-        if (kept.count[c] < kKept && kept.release != Release::done) {
+        if (kept.count[c] < kKept && kept.bytes + c * kGrain <= kMostBytes && kept.release != Release::done) {
             if (kept.release == Release::notSetUp) releaseAtThreadEnd();
+            kept.bytes += c * kGrain;
             kept.blocks[c][kept.count[c]++] = block;
             return;
         }

@@ -1,5 +1,5 @@
-// The memory of the objects made afresh for every record: the header objects
-// and the message object. A record's objects are all released before the
+// The memory of the objects made afresh for every record: the header objects,
+// the message object and the objects it makes as it decodes. A record's objects are all released before the
 // next record's are made, so each thread keeps their blocks for the next
 // record instead of handing them back to the heap and asking for them again.
 //
@@ -33,7 +33,7 @@ constexpr bool kRecycling = true;
 // A block of at least `size` bytes: one this thread kept, else a new one.
 void* recycledNew(std::size_t size);
 // Keeps the block of recycledNew(size) for this thread, or frees it when the
-// thread keeps enough of its size already, or when it is large.
+// thread keeps enough of its size or in all already, or when it is large.
 void recycledDelete(void* block, std::size_t size) noexcept;
 
 }  // namespace GeneratedCode

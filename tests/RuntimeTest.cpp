@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 #include "TestKit.h"
@@ -482,14 +481,18 @@ TEST(RecycledBlocks, AReleasedBlockServesTheNextObjectOfItsSize) {
 
 TEST(RecycledBlocks, BlocksLiveTogetherNeverShareMemoryWhateverTheirSizes) {
     using namespace Morvik::Zibrel::GeneratedCode;
-    const std::size_t sizes[] = {1, 8, 64, 65, 200, 200, 200, 200, 200, 2047, 2048, 2049, 70000};
+    // More blocks of one size than a thread keeps, and more bytes of one
+    // size than it keeps in all.
+    std::vector<std::size_t> sizes = {1, 8, 64, 65, 2047, 2048, 2049, 70000};
+    sizes.insert(sizes.end(), 20, 200);
+    sizes.insert(sizes.end(), 40, 1990);
     for (int round = 0; round < 3; ++round) {
         std::vector<unsigned char*> blocks;
-        for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
             blocks.push_back(static_cast<unsigned char*>(recycledNew(sizes[i])));
             std::memset(blocks.back(), static_cast<int>(i + 1), sizes[i]);
         }
-        for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
             EXPECT_EQ(blocks[i][0], i + 1) << "block " << i << ", round " << round;
             EXPECT_EQ(blocks[i][sizes[i] - 1], i + 1) << "block " << i << ", round " << round;
             recycledDelete(blocks[i], sizes[i]);

@@ -465,6 +465,43 @@ TEST(FtdUnhandled, LengthBelowThreeTakesUpTo256Octets) {
     EXPECT_TRUE(errors.isError());
 }
 
+TEST(FtdUnhandled, OctetsRunningPastTheEndFlagOneErrorAtTheFirstMissingOctet) {
+    // The legacy header takes bits 0 to 55, the count 56 to 63.
+    struct Case {
+        const char* name;
+        const char* body;
+        std::vector<std::string> items;
+        std::string error;
+    } cases[] = {
+        {"Length 8: two of five octets there", "01  12 34 08 01 02", {"IE 4660 (1234h) - length 8"},
+         "Read of 8 bits at bitpos 104 with 0 bits left"},
+        {"the second item's octets meet the end", "02  12 34 04 00  56 78 09 01 02 03",
+         {"IE 4660 (1234h) - length 4", "IE 22136 (5678h) - length 9"}, "Read of 8 bits at bitpos 144 with 0 bits left"},
+    };
+    for (const Case& c : cases) {
+        ErrorInfo errors;
+        RecordBuilder body = RecordBuilder().hex(c.body);
+        EXPECT_EQ(gsmText(8, body, errors), kGsmTitle + countLine(body) + unhandledItems(c.items)) << c.name;
+        EXPECT_EQ(TestKit::errors(errors), Calls{c.error}) << c.name;
+    }
+}
+
+TEST(FtdUnhandled, AnEndInsideAnOctetIsMetByTheReadThatCrossesIt) {
+    const Log log = RecordBuilder().hex("12 34 06 AA BB CC DD").log(kEmptyHeader, 0);
+    ErrorInfo errors;
+    DecodeData d(log, errors);
+    d.pushIeLimit(44);  // three octets announced, two and a half there
+    IeFtdUnhandledList list;
+    list.decode(d);
+    EXPECT_EQ(d.getPos(), 48u);
+    EXPECT_EQ(TestKit::errors(errors), Calls{"Read of 8 bits at bitpos 40 with 4 bits left"});
+    RecordingSink sink;
+    DecodeTextData t(&sink, &errors);
+    list.decodeText(t);
+    EXPECT_EQ(sink.calls, (Calls{"beginArray(Unhandled,)", "beginArrayItem(0,IE 4660 (1234h) - length 6)",
+                                 "skipBits(16)", "endArrayItem(0)", "endArray()"}));
+}
+
 TEST(FtdUnhandled, ListsAtMost100Items) {
     RecordBuilder body;
     body.u8(101);

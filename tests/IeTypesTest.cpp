@@ -239,6 +239,22 @@ TEST(HexDataString, StopsAt256OctetsWithA254CharacterPreview) {
               (std::vector<std::string>{"beginArrayItem(255,41 (A))", "skipBits(8)", "endArrayItem(255)", "endArray()"}));
 }
 
+TEST(HexDataString, PreviewTakesOneCharacterPerOctetUpTo254) {
+    const std::pair<unsigned, std::size_t> cases[] = {{0, 0}, {1, 1}, {253, 253}, {254, 254}, {255, 254}};
+    for (const auto& [octets, shown] : cases) {
+        RecordBuilder record;
+        for (unsigned i = 0; i < octets; ++i) record.u8(i % 2 ? 0x01 : 'z');
+        Wire w(record);
+        IeHexDataString hex;
+        hex.decode(w.d, octets);
+        hex.decodeText(w.t);
+        std::string preview;
+        for (std::size_t i = 0; i < shown; ++i) preview += i % 2 ? '_' : 'z';
+        EXPECT_EQ(w.sink.calls.front(), "beginArray(Data string (hex)," + preview + ")") << octets;
+        EXPECT_EQ(w.sink.calls.size(), 1 + octets * 3 + 1u) << octets;
+    }
+}
+
 TEST(HexDataString, NothingReadForLengthZeroOrAfterAnError) {
     Wire w(RecordBuilder().hex("41 42"));
     IeHexDataString hex;

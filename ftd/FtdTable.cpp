@@ -10,21 +10,37 @@ namespace GeneratedCode {
 namespace {
 
 template <std::size_t... I>
-std::unique_ptr<FtdValue> makeValue(FtdType type, std::index_sequence<I...>) {
-    using Maker = std::unique_ptr<FtdValue> (*)();
-    static constexpr Maker makers[] = {[] { return std::make_unique<FtdValue>(std::in_place_index<I>); }...};
+FtdValue makeValue(FtdType type, std::index_sequence<I...>) {
+    using Maker = FtdValue (*)();
+    static constexpr Maker makers[] = {[] { return FtdValue(std::in_place_index<I>); }...};
     return makers[static_cast<std::size_t>(type)]();
 }
 
-std::unique_ptr<FtdValue> makeValue(FtdType type) {
+FtdValue makeValue(FtdType type) {
     static_assert(std::variant_size_v<FtdValue> == static_cast<std::size_t>(FtdType::Text) + 1,
                   "FtdType and FtdValue list the same types");
     return makeValue(type, std::make_index_sequence<std::variant_size_v<FtdValue>>());
 }
 
-bool accepts(const FtdParameterSlot& s, unsigned id) { return s.id == id || (s.twoIds && s.secondId == id); }
+template <class Filled>
+bool bySlot(const Filled& a, const Filled& b) {
+    return a.slot < b.slot;
+}
 
 }  // namespace
+
+FtdParameterTable ftdTable(const FtdParameterSlot* named, std::size_t namedCount, std::size_t dataFail) {
+    FtdParameterTable table{named, namedCount, dataFail, {}};
+    for (std::size_t i = 0; i < namedCount; ++i) {
+        const auto slot = static_cast<std::uint16_t>(i);
+        table.byId.push_back(FtdIdSlot{named[i].id, slot});
+        if (named[i].twoIds) table.byId.push_back(FtdIdSlot{named[i].secondId, slot});
+    }
+    std::sort(table.byId.begin(), table.byId.end(), [](const FtdIdSlot& a, const FtdIdSlot& b) {
+        return a.id != b.id ? a.id < b.id : a.slot < b.slot;
+    });
+    return table;
+}
 
 FtdParameterSlot FtdParameterTable::at(std::size_t i) const {
     return i < namedCount ? named[i] : DataFailSlot;
@@ -36,21 +52,20 @@ FtdSlots::~FtdSlots() = default;
 
 void FtdSlots::clear() {
     filled_.clear();
+    for (std::uint64_t& word : namedFilled_) word = 0;
     dataFailFilled_ = 0;
 }
 
-bool FtdSlots::isFilled(std::size_t slot) const {
-    auto it = std::lower_bound(filled_.begin(), filled_.end(), slot,
-                               [](const Filled& f, std::size_t wanted) { return f.slot < wanted; });
-    return it != filled_.end() && it->slot == slot;
-}
-
-// The DataFail slots are alike and each takes the first free one, so they
-// fill in table order: the first free one follows those filled.
+// The named slots that take the id are tried in table order, then the
+// DataFail slots: these are alike and each takes the first free one, so they
+// fill in table order and the first free one follows those filled.
 std::size_t FtdSlots::freeSlotFor(unsigned id) const {
-    for (std::size_t i = 0; i < table_.namedCount; ++i)
-        if (accepts(table_.named[i], id) && !isFilled(i)) return i;
-    if (dataFailFilled_ < table_.dataFail && accepts(DataFailSlot, id)) return table_.namedCount + dataFailFilled_;
+    const auto& byId = table_.byId;
+    auto it = std::lower_bound(byId.begin(), byId.end(), id,
+                               [](const FtdIdSlot& s, unsigned wanted) { return s.id < wanted; });
+    for (; it != byId.end() && it->id == id; ++it)
+        if (!isFilled(it->slot)) return it->slot;
+    if (dataFailFilled_ < table_.dataFail && id == DataFailSlot.id) return table_.namedCount + dataFailFilled_;
     return table_.size();
 }
 
@@ -65,13 +80,14 @@ bool FtdSlots::fillNext(DecodeData& d) {
         d.setPos(start);
         return false;
     }
-    if (i >= table_.namedCount) ++dataFailFilled_;
+    if (i < table_.namedCount)
+        namedFilled_[i / 64] |= std::uint64_t{1} << (i % 64);
+    else
+        ++dataFailFilled_;
     // Room for as many elements as the rest can hold (each at least an id
     // and a Length octet), at most one per slot.
     if (filled_.empty()) filled_.reserve(std::min(table_.size(), std::size_t{1} + d.getNofBitsLeft() / 24));
-    auto at = std::lower_bound(filled_.begin(), filled_.end(), i,
-                               [](const Filled& f, std::size_t wanted) { return f.slot < wanted; });
-    FtdValue& value = *filled_.insert(at, Filled{i, makeValue(table_.at(i).type)})->value;
+    FtdValue& value = filled_.emplace_back(Filled{i, makeValue(table_.at(i).type)}).value;
     std::visit([&d](auto& v) { v.decode(d); }, value);
     return true;
 }
@@ -79,11 +95,14 @@ bool FtdSlots::fillNext(DecodeData& d) {
 void FtdSlots::decode(DecodeData& d) {
     while (fillNext(d)) {
     }
+    // Elements mostly come in table order: sorted only when they did not.
+    if (!std::is_sorted(filled_.begin(), filled_.end(), bySlot<Filled>))
+        std::sort(filled_.begin(), filled_.end(), bySlot<Filled>);
 }
 
 void FtdSlots::decodeText(DecodeTextData& t) const {
     for (const Filled& f : filled_)
-        showGroupOf(t, table_.at(f.slot).label, [&] { std::visit([&t](const auto& v) { v.decodeText(t); }, *f.value); });
+        showGroupOf(t, table_.at(f.slot).label, [&] { std::visit([&t](const auto& v) { v.decodeText(t); }, f.value); });
 }
 
 }  // namespace GeneratedCode

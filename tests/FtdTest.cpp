@@ -410,6 +410,56 @@ TEST(FtdElementLoop, MatchesTryingEachSlotInTurnWhereverTheRecordEnds) {
     }
 }
 
+// A table no report has: three slots take 0x0010 (one as its second id), a
+// named slot takes 0x0000 before the DataFail slot does.
+const FtdParameterSlot kSharedIds[] = {
+    slot(0x0010, FtdType::UInt8, "A"),
+    slot2(0x0020, 0x0010, FtdType::UInt8, "B"),
+    slot(0x0010, FtdType::UInt8, "C"),
+    slot(0x0000, FtdType::UInt8, "Z"),
+};
+
+TEST(FtdElementLoop, SlotsSharingAnIdFillInTableOrderAndShowSoWhateverTheOrderRead) {
+    const FtdParameterTable table = ftdTable(kSharedIds, 1);
+    const RecordBuilder record = RecordBuilder().hex(
+        "00 20 04 02  00 10 04 01  00 10 04 03  00 00 04 07  00 00 08 00 00 2A 02 00  00 10 04 09");
+    const Log log = record.log(kEmptyHeader, 0);
+    ErrorInfo errors;
+    DecodeData d(log, errors);
+    FtdSlots slots(table);
+    slots.clear();
+    slots.decode(d);
+    EXPECT_EQ(d.getPos(), 192u);  // at the fourth 0x0010: no free slot takes it
+    RecordingSink sink;
+    DecodeTextData t(&sink, &errors);
+    slots.decodeText(t);
+    EXPECT_EQ(sink.calls,
+              (Calls{"beginGroup(A,)", "skipBits(8)", "addUInt(8,1,Value)", "endGroup()",
+                     "beginGroup(B,)", "skipBits(8)", "addUInt(8,2,Value)", "endGroup()",
+                     "beginGroup(C,)", "skipBits(8)", "addUInt(8,3,Value)", "endGroup()",
+                     "beginGroup(Z,)", "skipBits(8)", "addUInt(8,7,Value)", "endGroup()",
+                     "beginGroup(DataFail,)", "skipBits(8)", "addText(16,Sub block ID,42 (002Ah))",
+                     "addText(8,Failure reason,(2) FTD data not available)", "endGroup()"}));
+    EXPECT_FALSE(errors.isErrorOrWarning());
+
+    const unsigned size = static_cast<unsigned>(record.bitCount());
+    for (unsigned end = 0; end <= size; ++end) {  // the record cut at every bit
+        ErrorInfo expectedErrors, cutErrors;
+        DecodeData expectedData(log, expectedErrors), data(log, cutErrors);
+        expectedData.pushIeLimit(end);
+        data.pushIeLimit(end);
+        const std::string expected = tryingEachSlot(table, expectedData, expectedErrors);
+        slots.clear();
+        slots.decode(data);
+        TextHierFormatData text(Direction::Downlink);
+        DecodeTextData cutText(&text, &cutErrors);
+        slots.decodeText(cutText);
+        EXPECT_EQ(text.getText(), expected) << "cut at bit " << end;
+        EXPECT_EQ(data.getPos(), expectedData.getPos()) << "cut at bit " << end;
+        EXPECT_EQ(TestKit::errors(cutErrors), TestKit::errors(expectedErrors)) << "cut at bit " << end;
+    }
+}
+
 // ------------------------------------------------------- unhandled items
 
 std::string unhandledItems(const std::vector<std::string>& items) {

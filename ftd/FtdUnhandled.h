@@ -39,6 +39,8 @@ public:
     std::uint32_t count() const { return items.count(); }
 
 private:
+    static const char* itemText(ValueText& text, const Item& item);
+
     Repeated<Item, 100> items;
 };
 

@@ -552,6 +552,33 @@ TEST(FtdUnhandled, AnEndInsideAnOctetIsMetByTheReadThatCrossesIt) {
                                  "skipBits(16)", "endArrayItem(0)", "endArray()"}));
 }
 
+TEST(FtdUnhandled, ItemTextsAtTheEdgesOfIdAndLength) {
+    struct Case {
+        const char* items;
+        Calls texts;
+    } cases[] = {
+        {"00 00 03  00 AB 03  FF FF FF 11",
+         {"IE 0 (0000h) - length 3", "IE 171 (00ABh) - length 3", "IE 65535 (FFFFh) - length 255"}},
+        {"0F 0F 00 11", {"IE 3855 (0F0Fh) - length 0"}},
+    };
+    for (const Case& c : cases) {
+        const Log log = RecordBuilder().hex(c.items).log(kEmptyHeader, 0);
+        ErrorInfo errors;
+        DecodeData d(log, errors);
+        IeFtdUnhandledList list;
+        list.decode(d);
+        RecordingSink sink;
+        DecodeTextData t(&sink, &errors);
+        list.decodeText(t);
+        Calls texts;  // "beginArrayItem(0,TEXT)" gives TEXT
+        for (const std::string& call : sink.calls) {
+            const std::size_t comma = call.find(',');
+            if (call.rfind("beginArrayItem(", 0) == 0) texts.push_back(call.substr(comma + 1, call.size() - comma - 2));
+        }
+        EXPECT_EQ(texts, c.texts) << c.items;
+    }
+}
+
 TEST(FtdUnhandled, ListsAtMost100Items) {
     RecordBuilder body;
     body.u8(101);

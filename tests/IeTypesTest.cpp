@@ -132,15 +132,17 @@ ValueList readValueList(const RecordBuilder& record, unsigned start, unsigned en
 template <std::size_t Capacity>
 ValueList decodedValues(const RecordBuilder& record, unsigned start, unsigned end, LoopStops stops, unsigned bits,
                         bool earlierError = false) {
+    using List = Repeated<unsigned, Capacity>;
     return readValueList<Capacity>(record, start, end, earlierError,
-                                   [&](DecodeData& d, Repeated<unsigned, Capacity>& r) { decodeValues(d, r, stops, bits); });
+                                   [&](DecodeData& d, List& r) { decodeValues(d, r, stops, bits); });
 }
 
 // The element loop one value at a time, as decodeRepeated reads any element.
 template <std::size_t Capacity>
 ValueList valuesOneByOne(const RecordBuilder& record, unsigned start, unsigned end, LoopStops stops, unsigned bits,
                          bool earlierError = false) {
-    return readValueList<Capacity>(record, start, end, earlierError, [&](DecodeData& d, Repeated<unsigned, Capacity>& r) {
+    using List = Repeated<unsigned, Capacity>;
+    return readValueList<Capacity>(record, start, end, earlierError, [&](DecodeData& d, List& r) {
         decodeRepeated(d, r, stops, [&d, bits](unsigned& e) { e = d.decodeUnsignedBits(bits); });
     });
 }

@@ -1,21 +1,8 @@
 #include "ftd/FtdUnhandled.h"
 
-#include <charconv>
-#include <cstring>
-
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
-
-namespace {
-
-template <std::size_t N>
-char* appendChars(char* p, const char (&chars)[N]) {
-    std::memcpy(p, chars, N - 1);
-    return p + N - 1;
-}
-
-}  // namespace
 
 void IeFtdUnhandledData::decode(DecodeData& d) {
     length = d.decodeUnsignedBits(8);
@@ -32,20 +19,14 @@ void IeFtdUnhandledList::decode(DecodeData& d) {
 // "IE 4660 (1234h) - length 6": the id (16 bits) in decimal and in four hex
 // digits, the Length octet in decimal.
 const char* IeFtdUnhandledList::itemText(ValueText& text, const Item& item) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    char* p = text.data();
-    char* const end = p + ValueText::size;
-    p = appendChars(p, "IE ");
-    p = std::to_chars(p, end, item.ieId).ptr;
-    p = appendChars(p, " (");
-    for (unsigned shift = 16; shift > 0;) {
-        shift -= 4;
-        *p++ = kHex[(item.ieId >> shift) & 0xFu];
-    }
-    p = appendChars(p, "h) - length ");
-    p = std::to_chars(p, end, item.data.getLength()).ptr;
-    *p = 0;
-    return text.c_str();
+    return FtdTextWriter(text)
+        .chars("IE ")
+        .decimal(item.ieId)
+        .chars(" (")
+        .hex(item.ieId, 4)
+        .chars("h) - length ")
+        .decimal(item.data.getLength())
+        .text();
 }
 
 void IeFtdUnhandledList::decodeText(DecodeTextData& t) const {

@@ -158,6 +158,23 @@ TEST(FtdValues, EachTypeShowsItsValueWithItsWidths) {
               "addText(8,Failure reason,(7) Undefined)");
 }
 
+TEST(FtdValues, HexFormsKeepTheirWidthFromZeroToTheLargestValue) {
+    const std::pair<std::string, std::string> unsigned16[] = {
+        {"08 00 00 00 00 00", "0 (hex 0000)"}, {"08 00 00 0A 00 00", "10 (hex 000A)"},
+        {"08 00 FF FF 00 00", "65535 (hex FFFF)"}};
+    for (const auto& [hex, text] : unsigned16)
+        EXPECT_EQ(valueCalls<IeFtdUInt16>(hex), (Calls{"skipBits(8)", "addText(16,Value," + text + ")"})) << hex;
+    const std::pair<std::string, std::string> unsigned32[] = {
+        {"08 00 00 00 00 00", "0 (hex 00000000)"}, {"08 00 FF FF FF FF", "4294967295 (hex FFFFFFFF)"},
+        {"08 00 80 00 00 01", "2147483649 (hex 80000001)"}};
+    for (const auto& [hex, text] : unsigned32)
+        EXPECT_EQ(valueCalls<IeFtdUInt32>(hex), (Calls{"skipBits(8)", "addText(32,Value," + text + ")"})) << hex;
+    EXPECT_EQ(TestKit::callFor(valueCalls<IeFtdSubBlockFailure>("08 00 FF FF 02 00"), "Sub block ID"),
+              "addText(16,Sub block ID,65535 (FFFFh))");
+    EXPECT_EQ(TestKit::callFor(valueCalls<IeFtdSubBlockFailure>("08 00 00 0B 02 00"), "Sub block ID"),
+              "addText(16,Sub block ID,11 (000Bh))");
+}
+
 TEST(FtdValues, LogValuesShowDecibelsOrInvalid) {
     struct Case {
         std::string hex;

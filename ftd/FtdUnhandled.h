@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "ftd/FtdValues.h"
 
@@ -45,7 +44,8 @@ private:
 };
 
 // The unhandled step of a report: when at least 32 bits are left after the
-// element loop, a fresh list reads the rest; shown in a group of its own.
+// element loop, the list (emptied first) reads the rest; shown in a group of
+// its own.
 class FtdUnhandledStep {
 public:
     explicit FtdUnhandledStep(const char* label) : label_(label) {}
@@ -57,7 +57,7 @@ private:
     const char* label_;
     enum : unsigned { kList };
     ChoiceFlags<1> present_;
-    std::unique_ptr<IeFtdUnhandledList> list_;
+    IeFtdUnhandledList list_;
 };
 
 }  // namespace GeneratedCode

@@ -4,8 +4,6 @@
 // report by the unhandled items.
 #pragma once
 
-#include <memory>
-
 #include "ftd/FtdTable.h"
 #include "ftd/FtdTables.h"
 #include "ftd/FtdUnhandled.h"
@@ -76,14 +74,14 @@ enum class FtdGsmSet { A, B, C };
 FtdGsmSet gsmSetForModel(unsigned hwModel);
 
 // The body of the GSM report: the count, the parameter set of the phone's
-// hardware model, then the unhandled items.
+// hardware model (the one its flag shows), then the unhandled items.
 struct FtdGsmReportBody {
     enum : unsigned { kSetB, kSetA, kSetC };
     ChoiceFlags<3> present;
     unsigned numberOfParameters = 0;
-    std::unique_ptr<IeFtdGsmParametersB> setB;
-    std::unique_ptr<IeFtdGsmParametersA> setA;
-    std::unique_ptr<IeFtdGsmParametersC> setC;
+    IeFtdGsmParametersB setB;
+    IeFtdGsmParametersA setA;
+    IeFtdGsmParametersC setC;
     FtdUnhandledStep unhandled{unhandledLabelText(FtdUnhandledLabel::Spaced)};
 
     void decode(DecodeData& d, MessageDecodeText& message);

@@ -9,7 +9,8 @@ namespace {
 template <class T, std::size_t Capacity>
 void assignElements(Repeated<T, Capacity>& r, const std::uint8_t* data, std::size_t n) {
     r.clear();
-    for (std::size_t i = 0; i < n && !r.full(); ++i) r.append() = data[i];
+    const std::size_t kept = r.appendUpTo(n);
+    for (std::size_t i = 0; i < kept; ++i) r[i] = data[i];
 }
 
 bool printable(std::uint8_t octet) { return octet >= 0x20 && octet <= 0x7F; }

@@ -292,6 +292,21 @@ TEST(ByteString, CStringIsCutTo255AndEndsAtAZeroOctet) {
     EXPECT_STREQ(byteStringToCString(s), "AB");
 }
 
+TEST(BcdNumber, AssignKeepsAtMost128DigitsReplacingEarlierOnes) {
+    std::vector<std::uint8_t> digits(200);
+    for (std::size_t i = 0; i < digits.size(); ++i) digits[i] = static_cast<std::uint8_t>(i % 10);
+    IeBcdNumber number;
+    const std::uint8_t earlier[] = {9, 9, 9};
+    number.assign(earlier, 3);
+    number.assign(digits.data(), digits.size());
+    EXPECT_EQ(number.digits.size(), 128u);
+    std::string shown;
+    for (int i = 0; i < 128; ++i) shown += static_cast<char>('0' + i % 10);
+    Wire w(RecordBuilder{});
+    number.decodeText(w.t);
+    EXPECT_EQ(w.sink.calls, (Calls{"beginArray(Number," + shown + ")", "endArray()"}));
+}
+
 TEST(ByteString, TextIsAnArrayOfChars) {
     Wire w(RecordBuilder().hex("41 42"));
     IeByteString s;

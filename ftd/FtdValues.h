@@ -16,9 +16,9 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// Writes a value text piece by piece without the formatter: decimal
-// numbers, upper-case hexadecimal ones padded with zeros to a width, and
-// fixed characters. The texts are short (under 40 characters).
+// Writes a value text in turn from decimal numbers, upper-case hexadecimal
+// ones padded with zeros to a width, and fixed characters, without the
+// formatter. The texts are short (under 40 characters).
 class FtdTextWriter {
 public:
     explicit FtdTextWriter(ValueText& text) : text_(text), at_(text.data()) {}

@@ -46,9 +46,9 @@ const char* byteStringToCString(const IeByteString& string) {
 
 void IeHexDataString::decode(DecodeData& d, unsigned maxLength) { decodeValues(d, octets, counted(maxLength), 8); }
 
-// The preview holds one character per octet, up to 254 (one-character
-// pieces while the text stays below 255); an item reads "41 (A)", or
-// "00 (_)" for an octet that does not print.
+// The preview holds one character per octet, up to 254 (a text is kept
+// below 255 characters); an item reads "41 (A)", or "00 (_)" for an octet
+// that does not print.
 int IeHexDataString::decodeText(DecodeTextData& t) const {
     ValueText preview;
     constexpr std::size_t kShown = ValueText::size - 2;

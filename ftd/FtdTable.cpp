@@ -10,13 +10,14 @@ namespace GeneratedCode {
 namespace {
 
 template <std::size_t... I>
-FtdValue makeValue(FtdType type, std::index_sequence<I...>) {
-    using Maker = FtdValue (*)();
-    static constexpr Maker makers[] = {[] { return FtdValue(std::in_place_index<I>); }...};
+std::unique_ptr<FtdValueObject> makeValue(FtdType type, std::index_sequence<I...>) {
+    using Maker = std::unique_ptr<FtdValueObject> (*)();
+    static constexpr Maker makers[] = {
+        [] { return std::unique_ptr<FtdValueObject>(new FtdValueObject{FtdValue(std::in_place_index<I>)}); }...};
     return makers[static_cast<std::size_t>(type)]();
 }
 
-FtdValue makeValue(FtdType type) {
+std::unique_ptr<FtdValueObject> makeValue(FtdType type) {
     static_assert(std::variant_size_v<FtdValue> == static_cast<std::size_t>(FtdType::Text) + 1,
                   "FtdType and FtdValue list the same types");
     return makeValue(type, std::make_index_sequence<std::variant_size_v<FtdValue>>());
@@ -65,6 +66,7 @@ FtdSlots::FtdSlots(const FtdParameterTable& table) : table_(table) {}
 
 FtdSlots::~FtdSlots() = default;
 
+// Deletes the values of an earlier decode.
 void FtdSlots::clear() {
     filled_.clear();
     for (std::uint64_t& word : namedFilled_) word = 0;
@@ -100,7 +102,7 @@ bool FtdSlots::fillNext(DecodeData& d) {
     // Room for as many elements as the rest can hold (each at least an id
     // and a Length octet), at most one per slot.
     if (filled_.empty()) filled_.reserve(std::min(table_.size(), std::size_t{1} + d.getNofBitsLeft() / 24));
-    FtdValue& value = filled_.emplace_back(Filled{i, makeValue(table_.at(i).type)}).value;
+    FtdValue& value = filled_.emplace_back(Filled{i, makeValue(table_.at(i).type)}).value->value;
     std::visit([&d](auto& v) { v.decode(d); }, value);
     return true;
 }
@@ -115,7 +117,7 @@ void FtdSlots::decode(DecodeData& d) {
 
 void FtdSlots::decodeText(DecodeTextData& t) const {
     for (const Filled& f : filled_)
-        showGroupOf(t, table_.at(f.slot).label, [&] { std::visit([&t](const auto& v) { v.decodeText(t); }, f.value); });
+        showGroupOf(t, table_.at(f.slot).label, [&] { std::visit([&t](const auto& v) { v.decodeText(t); }, f.value->value); });
 }
 
 }  // namespace GeneratedCode

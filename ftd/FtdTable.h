@@ -11,8 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "decode/Recycled.h"
 #include "ftd/FtdValues.h"
 
 namespace Morvik {
@@ -83,7 +85,16 @@ FtdParameterTable ftdTable(const FtdParameterSlot (&named)[N], std::size_t dataF
     return ftdTable(named, N, dataFail);
 }
 
-// The filled slots of one table, each with its value, in table order.
+// The value of one filled slot, made afresh with new for each element that
+// fills it: its memory is kept for the next record's values.
+struct FtdValueObject {
+    FtdValue value;
+
+    static void* operator new(std::size_t size) { return recycledNew(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
+};
+
+// The filled slots of one table, each with its owned value, in table order.
 class FtdSlots {
 public:
     explicit FtdSlots(const FtdParameterTable& table);
@@ -101,7 +112,7 @@ public:
 private:
     struct Filled {
         std::size_t slot;
-        FtdValue value;
+        std::unique_ptr<FtdValueObject> value;
     };
 
     bool fillNext(DecodeData& d);

@@ -36,11 +36,11 @@ void IeFtdUnhandledList::decodeText(DecodeTextData& t) const {
 void FtdUnhandledStep::decode(DecodeData& d) {
     if (d.getNofBitsLeft() < 32) return;
     present_.choose(kList);
-    list_.decode(d);
+    decodeFresh(d, list_);
 }
 
 void FtdUnhandledStep::decodeText(DecodeTextData& t) const {
-    if (present_.has(kList)) showGroupOf(t, label_, [&] { list_.decodeText(t); });
+    if (present_.has(kList)) showGroupOf(t, label_, [&] { list_->decodeText(t); });
 }
 
 }  // namespace GeneratedCode

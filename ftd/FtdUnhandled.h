@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
+#include "decode/Recycled.h"
 #include "ftd/FtdValues.h"
 
 namespace Morvik {
@@ -31,6 +33,11 @@ public:
         IeFtdUnhandledData data;
     };
 
+    // Made afresh for each record that has unhandled items: its memory is
+    // kept for the next.
+    static void* operator new(std::size_t size) { return recycledNew(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
+
     // Items while no error is flagged, fewer than 100 are read and at least
     // 32 bits are left.
     void decode(DecodeData& d);
@@ -44,8 +51,7 @@ private:
 };
 
 // The unhandled step of a report: when at least 32 bits are left after the
-// element loop, the list (emptied first) reads the rest; shown in a group of
-// its own.
+// element loop, a fresh list reads the rest; shown in a group of its own.
 class FtdUnhandledStep {
 public:
     explicit FtdUnhandledStep(const char* label) : label_(label) {}
@@ -57,7 +63,7 @@ private:
     const char* label_;
     enum : unsigned { kList };
     ChoiceFlags<1> present_;
-    IeFtdUnhandledList list_;
+    std::unique_ptr<IeFtdUnhandledList> list_;
 };
 
 }  // namespace GeneratedCode

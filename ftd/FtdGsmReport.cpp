@@ -25,15 +25,15 @@ void FtdGsmReportBody::decode(DecodeData& d, MessageDecodeText& message) {
     switch (gsmSetForModel(hwModelOf(message))) {
     case FtdGsmSet::B:
         present.choose(kSetB);
-        setB.decode(d);
+        decodeFresh(d, setB);
         break;
     case FtdGsmSet::A:
         present.choose(kSetA);
-        setA.decode(d);
+        decodeFresh(d, setA);
         break;
     case FtdGsmSet::C:
         present.choose(kSetC);
-        setC.decode(d);
+        decodeFresh(d, setC);
         break;
     }
     unhandled.decode(d);
@@ -41,9 +41,9 @@ void FtdGsmReportBody::decode(DecodeData& d, MessageDecodeText& message) {
 
 void FtdGsmReportBody::decodeText(DecodeTextData& t) const {
     t.addUInt(8, numberOfParameters, "Number of parameters");
-    if (present.has(kSetB)) setB.decodeText(t);
-    if (present.has(kSetA)) setA.decodeText(t);
-    if (present.has(kSetC)) setC.decodeText(t);
+    if (present.has(kSetB)) setB->decodeText(t);
+    if (present.has(kSetA)) setA->decodeText(t);
+    if (present.has(kSetC)) setC->decodeText(t);
     unhandled.decodeText(t);
 }
 

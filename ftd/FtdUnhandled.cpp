@@ -6,7 +6,7 @@ namespace GeneratedCode {
 
 void IeFtdUnhandledData::decode(DecodeData& d) {
     length = d.decodeUnsignedBits(8);
-    skipValues<8>(d, kOctetCapacity, counted(countLess(length, 3)));
+    octets.decode(d, countLess(length, 3));
 }
 
 void IeFtdUnhandledList::decode(DecodeData& d) {

@@ -16,14 +16,13 @@ namespace GeneratedCode {
 class IeFtdUnhandledData {
 public:
     // Length, then Length - 3 octets (Length 0 to 2 bounds nothing: up to
-    // 256); no limit, no check. The octets are moved over as a hex data
-    // string would read them, and not kept.
+    // 256); no limit, no check.
     void decode(DecodeData& d);
     unsigned getLength() const { return length; }
 
 private:
-    static constexpr std::size_t kOctetCapacity = decltype(IeHexDataString::octets)::capacity;
     unsigned length = 0;
+    IeHexDataString octets;
 };
 
 class IeFtdUnhandledList {

@@ -220,18 +220,6 @@ void decodeValues(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, unsi
     if (reads.meetsEnd) r.append() = static_cast<T>(d.decodeUnsignedBits(bits));
 }
 
-// Moves over the values of Bits bits that decodeValues would read into a
-// list of the given capacity, keeping none: the same position afterwards,
-// the same error when the record ends first.
-template <unsigned Bits>
-void skipValues(DecodeData& d, std::size_t capacity, LoopStops stops) {
-    static_assert(Bits >= 1 && Bits <= 32, "a value is read in one read");
-    if (d.isError()) return;
-    const ValueReads reads = valueReads(d, capacity, stops, Bits);
-    d.setPos(d.getPos() + static_cast<unsigned>(reads.fitting) * Bits);
-    if (reads.meetsEnd) d.decodeUnsignedBits(Bits);
-}
-
 // The fewest bits an element of T takes in a record: the type's kMinBits
 // where it states one, else an octet. It sizes a list's storage before its
 // elements are read, so a type whose elements are larger states it when its

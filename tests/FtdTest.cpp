@@ -696,6 +696,28 @@ TEST(FtdGsmReport, EachSetReadsTheSameIdInItsOwnWay) {
     EXPECT_EQ(decodeWithPlugin(hopping, 0x8341), kGsmTitle + countLine(hopping) + "  Hopping\n");
 }
 
+TEST(FtdGsmReport, AReportObjectDecodedInTurnShowsOnlyEachRecord) {
+    // Set B throughout: the set and the unhandled list of one record are
+    // made afresh for the next, whether it has more, fewer or no items.
+    TestHeader model64({{static_cast<long>(HeaderIeId::hwModel), 64}});
+    MsgNokiaFtdGsmReport report(&model64);
+    ErrorInfo errors;
+    const auto texts = TestKit::textsInTurn(
+        report,
+        {RecordBuilder().hex("04  38 59 04 80  38 64 05 02 41  12 34 06 01 02 03  AB CD 04 FF").log(kEmptyHeader, 0x8341),
+         RecordBuilder().hex("01  34 3A 04 80").log(kEmptyHeader, 0x8341),
+         RecordBuilder().hex("02  38 64 05 02 42  56 78 04 00  9A BC 03").log(kEmptyHeader, 0x8341)},
+        errors);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], kGsmTitle + "  Number of parameters: 4\n  Mobile Country Code\n    Value: A\n" +
+                            "  Serving cell BCCH ARFCN\n" +
+                            unhandledItems({"IE 4660 (1234h) - length 6", "IE 43981 (ABCDh) - length 4"}));
+    EXPECT_EQ(texts[1], kGsmTitle + "  Number of parameters: 1\n  T_RESEL\n");
+    EXPECT_EQ(texts[2], kGsmTitle + "  Number of parameters: 2\n  Mobile Country Code\n    Value: B\n" +
+                            unhandledItems({"IE 22136 (5678h) - length 4"}));
+    EXPECT_FALSE(errors.isErrorOrWarning());
+}
+
 TEST(FtdGsmReport, EverySetTakes80DataFailuresAfterItsNamedSlots) {
     std::string eightyFails;
     for (unsigned k = 1; k <= 80; ++k) eightyFails += dataFail(k);

@@ -4,8 +4,10 @@
 // report by the unhandled items.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
+#include "decode/Recycled.h"
 #include "ftd/FtdTable.h"
 #include "ftd/FtdTables.h"
 #include "ftd/FtdUnhandled.h"
@@ -58,6 +60,10 @@ template <const FtdParameterTable& (*Table)()>
 class IeFtdGsmParameters {
 public:
     IeFtdGsmParameters() : slots(Table()) {}
+    // Made afresh for each record: its memory is kept for the next.
+    static void* operator new(std::size_t size) { return recycledNew(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
+
     void decode(DecodeData& d) {
         slots.clear();
         slots.decode(d);
@@ -76,7 +82,8 @@ enum class FtdGsmSet { A, B, C };
 FtdGsmSet gsmSetForModel(unsigned hwModel);
 
 // The body of the GSM report: the count, the parameter set of the phone's
-// hardware model, then the unhandled items.
+// hardware model (the one its flag shows, made afresh), then the unhandled
+// items.
 struct FtdGsmReportBody {
     enum : unsigned { kSetB, kSetA, kSetC };
     ChoiceFlags<3> present;

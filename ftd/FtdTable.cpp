@@ -10,21 +10,53 @@ namespace GeneratedCode {
 namespace {
 
 template <std::size_t... I>
-std::unique_ptr<FtdValue> makeValue(FtdType type, std::index_sequence<I...>) {
-    using Maker = std::unique_ptr<FtdValue> (*)();
-    static constexpr Maker makers[] = {[] { return std::make_unique<FtdValue>(std::in_place_index<I>); }...};
+std::unique_ptr<FtdValueObject> makeValue(FtdType type, std::index_sequence<I...>) {
+    using Maker = std::unique_ptr<FtdValueObject> (*)();
+    static constexpr Maker makers[] = {
+        [] { return std::unique_ptr<FtdValueObject>(new FtdValueObject{FtdValue(std::in_place_index<I>)}); }...};
     return makers[static_cast<std::size_t>(type)]();
 }
 
-std::unique_ptr<FtdValue> makeValue(FtdType type) {
+std::unique_ptr<FtdValueObject> makeValue(FtdType type) {
     static_assert(std::variant_size_v<FtdValue> == static_cast<std::size_t>(FtdType::Text) + 1,
                   "FtdType and FtdValue list the same types");
     return makeValue(type, std::make_index_sequence<std::variant_size_v<FtdValue>>());
 }
 
-bool accepts(const FtdParameterSlot& s, unsigned id) { return s.id == id || (s.twoIds && s.secondId == id); }
+template <class Filled>
+bool bySlot(const Filled& a, const Filled& b) {
+    return a.slot < b.slot;
+}
+
+// The first entry whose id is not below id (lower_bound): the halves are
+// chosen without a branch, since the ids read differ from one element to
+// the next.
+const FtdIdSlot* firstWithId(const std::vector<FtdIdSlot>& byId, unsigned id) {
+    const FtdIdSlot* first = byId.data();
+    std::size_t n = byId.size();
+    if (n == 0) return first;
+    while (n > 1) {
+        const std::size_t half = n / 2;
+        first = first[half].id < id ? first + half : first;
+        n -= half;
+    }
+    return first + (first->id < id ? 1 : 0);
+}
 
 }  // namespace
+
+FtdParameterTable ftdTable(const FtdParameterSlot* named, std::size_t namedCount, std::size_t dataFail) {
+    FtdParameterTable table{named, namedCount, dataFail, {}};
+    for (std::size_t i = 0; i < namedCount; ++i) {
+        const auto slot = static_cast<std::uint16_t>(i);
+        table.byId.push_back(FtdIdSlot{named[i].id, slot});
+        if (named[i].twoIds) table.byId.push_back(FtdIdSlot{named[i].secondId, slot});
+    }
+    std::sort(table.byId.begin(), table.byId.end(), [](const FtdIdSlot& a, const FtdIdSlot& b) {
+        return a.id != b.id ? a.id < b.id : a.slot < b.slot;
+    });
+    return table;
+}
 
 FtdParameterSlot FtdParameterTable::at(std::size_t i) const {
     return i < namedCount ? named[i] : DataFailSlot;
@@ -34,23 +66,21 @@ FtdSlots::FtdSlots(const FtdParameterTable& table) : table_(table) {}
 
 FtdSlots::~FtdSlots() = default;
 
+// Deletes the values of an earlier decode.
 void FtdSlots::clear() {
     filled_.clear();
+    for (std::uint64_t& word : namedFilled_) word = 0;
     dataFailFilled_ = 0;
 }
 
-bool FtdSlots::isFilled(std::size_t slot) const {
-    auto it = std::lower_bound(filled_.begin(), filled_.end(), slot,
-                               [](const Filled& f, std::size_t wanted) { return f.slot < wanted; });
-    return it != filled_.end() && it->slot == slot;
-}
-
-// The DataFail slots are alike and each takes the first free one, so they
-// fill in table order: the first free one follows those filled.
+// The named slots that take the id are tried in table order, then the
+// DataFail slots: these are alike and each takes the first free one, so they
+// fill in table order and the first free one follows those filled.
 std::size_t FtdSlots::freeSlotFor(unsigned id) const {
-    for (std::size_t i = 0; i < table_.namedCount; ++i)
-        if (accepts(table_.named[i], id) && !isFilled(i)) return i;
-    if (dataFailFilled_ < table_.dataFail && accepts(DataFailSlot, id)) return table_.namedCount + dataFailFilled_;
+    const FtdIdSlot* const end = table_.byId.data() + table_.byId.size();
+    for (const FtdIdSlot* it = firstWithId(table_.byId, id); it != end && it->id == id; ++it)
+        if (!isFilled(it->slot)) return it->slot;
+    if (dataFailFilled_ < table_.dataFail && id == DataFailSlot.id) return table_.namedCount + dataFailFilled_;
     return table_.size();
 }
 
@@ -65,13 +95,14 @@ bool FtdSlots::fillNext(DecodeData& d) {
         d.setPos(start);
         return false;
     }
-    if (i >= table_.namedCount) ++dataFailFilled_;
+    if (i < table_.namedCount)
+        namedFilled_[i / 64] |= std::uint64_t{1} << (i % 64);
+    else
+        ++dataFailFilled_;
     // Room for as many elements as the rest can hold (each at least an id
     // and a Length octet), at most one per slot.
     if (filled_.empty()) filled_.reserve(std::min(table_.size(), std::size_t{1} + d.getNofBitsLeft() / 24));
-    auto at = std::lower_bound(filled_.begin(), filled_.end(), i,
-                               [](const Filled& f, std::size_t wanted) { return f.slot < wanted; });
-    FtdValue& value = *filled_.insert(at, Filled{i, makeValue(table_.at(i).type)})->value;
+    FtdValue& value = filled_.emplace_back(Filled{i, makeValue(table_.at(i).type)}).value->value;
     std::visit([&d](auto& v) { v.decode(d); }, value);
     return true;
 }
@@ -79,11 +110,14 @@ bool FtdSlots::fillNext(DecodeData& d) {
 void FtdSlots::decode(DecodeData& d) {
     while (fillNext(d)) {
     }
+    // Elements mostly come in table order: sorted only when they did not.
+    if (!std::is_sorted(filled_.begin(), filled_.end(), bySlot<Filled>))
+        std::sort(filled_.begin(), filled_.end(), bySlot<Filled>);
 }
 
 void FtdSlots::decodeText(DecodeTextData& t) const {
     for (const Filled& f : filled_)
-        showGroupOf(t, table_.at(f.slot).label, [&] { std::visit([&t](const auto& v) { v.decodeText(t); }, *f.value); });
+        showGroupOf(t, table_.at(f.slot).label, [&] { std::visit([&t](const auto& v) { v.decodeText(t); }, f.value->value); });
 }
 
 }  // namespace GeneratedCode

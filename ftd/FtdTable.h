@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "decode/Recycled.h"
 #include "ftd/FtdValues.h"
 
 namespace Morvik {
@@ -55,21 +56,43 @@ constexpr FtdParameterSlot slot2(std::uint16_t id, std::uint16_t secondId, FtdTy
 // Every slot of the run that ends a table.
 constexpr FtdParameterSlot DataFailSlot = slot(0x0000, FtdType::SubBlockFailure, "DataFail");
 
+// A named slot's id (either of its ids when it has two) and its place.
+struct FtdIdSlot {
+    std::uint16_t id;
+    std::uint16_t slot;
+};
+
+// The most named slots a table has: the filled ones are kept as bits.
+constexpr std::size_t kMaxNamedSlots = 128;
+
 // The ordered slots of one report or GSM parameter set: the named slots,
 // then a run of dataFail DataFailSlots.
 struct FtdParameterTable {
     const FtdParameterSlot* named;
     std::size_t namedCount;
     std::size_t dataFail;
+    std::vector<FtdIdSlot> byId;  // the named slots' ids, ordered by id, then slot
 
     std::size_t size() const { return namedCount + dataFail; }
     FtdParameterSlot at(std::size_t i) const;
 };
 
+FtdParameterTable ftdTable(const FtdParameterSlot* named, std::size_t namedCount, std::size_t dataFail);
+
 template <std::size_t N>
-constexpr FtdParameterTable ftdTable(const FtdParameterSlot (&named)[N], std::size_t dataFail) {
-    return FtdParameterTable{named, N, dataFail};
+FtdParameterTable ftdTable(const FtdParameterSlot (&named)[N], std::size_t dataFail) {
+    static_assert(N <= kMaxNamedSlots, "a table has at most kMaxNamedSlots named slots");
+    return ftdTable(named, N, dataFail);
 }
+
+// The value of one filled slot, made afresh with new for each element that
+// fills it: its memory is kept for the next record's values.
+struct FtdValueObject {
+    FtdValue value;
+
+    static void* operator new(std::size_t size) { return recycledNew(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
+};
 
 // The filled slots of one table, each with its owned value, in table order.
 class FtdSlots {
@@ -89,16 +112,17 @@ public:
 private:
     struct Filled {
         std::size_t slot;
-        std::unique_ptr<FtdValue> value;
+        std::unique_ptr<FtdValueObject> value;
     };
 
     bool fillNext(DecodeData& d);
-    bool isFilled(std::size_t slot) const;
+    bool isFilled(std::size_t named) const { return (namedFilled_[named / 64] >> (named % 64)) & 1u; }
     // The first free slot that takes the id, or size() when none does.
     std::size_t freeSlotFor(unsigned id) const;
 
     const FtdParameterTable& table_;
-    std::vector<Filled> filled_;  // ordered by slot
+    std::vector<Filled> filled_;  // in the order read; in slot order once decode returns
+    std::uint64_t namedFilled_[kMaxNamedSlots / 64] = {};
     std::size_t dataFailFilled_ = 0;
 };
 

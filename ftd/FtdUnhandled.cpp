@@ -16,11 +16,21 @@ void IeFtdUnhandledList::decode(DecodeData& d) {
     });
 }
 
+// "IE 4660 (1234h) - length 6": the id (16 bits) in decimal and in four hex
+// digits, the Length octet in decimal.
+const char* IeFtdUnhandledList::itemText(ValueText& text, const Item& item) {
+    return FtdTextWriter(text)
+        .chars("IE ")
+        .decimal(item.ieId)
+        .chars(" (")
+        .hex(item.ieId, 4)
+        .chars("h) - length ")
+        .decimal(item.data.getLength())
+        .text();
+}
+
 void IeFtdUnhandledList::decodeText(DecodeTextData& t) const {
-    showAccountedArray(t, "Unhandled", "", items, 16, [](ValueText& text, const Item& item) {
-        return text.format("IE %d (%04Xh) - length %d", static_cast<int>(item.ieId), item.ieId,
-                           static_cast<int>(item.data.getLength()));
-    });
+    showAccountedArray(t, "Unhandled", "", items, 16, itemText);
 }
 
 void FtdUnhandledStep::decode(DecodeData& d) {

@@ -2,9 +2,11 @@
 // id and Length, their octets kept unshown.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
+#include "decode/Recycled.h"
 #include "ftd/FtdValues.h"
 
 namespace Morvik {
@@ -30,6 +32,11 @@ public:
         IeFtdUnhandledData data;
     };
 
+    // Made afresh for each record that has unhandled items: its memory is
+    // kept for the next.
+    static void* operator new(std::size_t size) { return recycledNew(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
+
     // Items while no error is flagged, fewer than 100 are read and at least
     // 32 bits are left.
     void decode(DecodeData& d);
@@ -37,6 +44,8 @@ public:
     std::uint32_t count() const { return items.count(); }
 
 private:
+    static const char* itemText(ValueText& text, const Item& item);
+
     Repeated<Item, 100> items;
 };
 

@@ -42,7 +42,9 @@ void IeFtdSubBlockFailure::decode(DecodeData& d) {
 }
 void IeFtdSubBlockFailure::decodeText(DecodeTextData& t) const {
     t.skipBits(8);
-    showFormat(t, 16, "Sub block ID", "%u (%04Xh)", subBlockId, subBlockId);
+    ValueText text;
+    const char* shown = FtdTextWriter(text).decimal(subBlockId).chars(" (").hex(subBlockId, 4).chars("h)").text();
+    t.addText(16, "Sub block ID", shown);
     showEnum(t, 8, "Failure reason", failureReason, ftdFailureReasonText);
 }
 

@@ -3,7 +3,9 @@
 // inside its slot's group.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <variant>
 
@@ -13,6 +15,47 @@
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
+
+// Writes a value text in turn from decimal numbers, upper-case hexadecimal
+// ones padded with zeros to a width, and fixed characters, without the
+// formatter. The texts are short (under 40 characters).
+class FtdTextWriter {
+public:
+    explicit FtdTextWriter(ValueText& text) : text_(text), at_(text.data()) {}
+    template <std::size_t N>
+    FtdTextWriter& chars(const char (&s)[N]) {
+        std::memcpy(at_, s, N - 1);
+        at_ += N - 1;
+        return *this;
+    }
+    FtdTextWriter& decimal(unsigned value) {
+        char digits[10];
+        unsigned n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value);
+        while (n) *at_++ = digits[--n];
+        return *this;
+    }
+    // As printf's "%0*X" of width and value.
+    FtdTextWriter& hex(unsigned value, unsigned width) {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        unsigned digits = 1;
+        while (digits < 8 && value >> (4 * digits)) ++digits;
+        if (digits < width) digits = width;
+        for (unsigned i = digits; i-- > 0;) *at_++ = i < 8 ? kDigits[(value >> (4 * i)) & 0xFu] : '0';
+        return *this;
+    }
+    const char* text() {
+        *at_ = 0;
+        return text_.c_str();
+    }
+
+private:
+    ValueText& text_;
+    char* at_;
+};
 
 // The bits of an element's value: Length counts the id and the Length octet
 // too. A Length below 3 bounds nothing, and the value runs to the end of the
@@ -55,8 +98,11 @@ public:
             t.addInt(Bits, value, "Value");
         else if constexpr (Bits == 8)
             t.addUInt(Bits, value, "Value");
-        else
-            showFormat(t, Bits, "Value", "%u (hex %0*X)", value, static_cast<int>(Bits / 4), value);
+        else {
+            ValueText text;
+            FtdTextWriter writer(text);
+            t.addText(Bits, "Value", writer.decimal(value).chars(" (hex ").hex(value, Bits / 4).chars(")").text());
+        }
     }
 
 private:

@@ -9,7 +9,8 @@ namespace {
 template <class T, std::size_t Capacity>
 void assignElements(Repeated<T, Capacity>& r, const std::uint8_t* data, std::size_t n) {
     r.clear();
-    for (std::size_t i = 0; i < n && !r.full(); ++i) r.append() = data[i];
+    const std::size_t kept = r.appendUpTo(n);
+    for (std::size_t i = 0; i < kept; ++i) r[i] = data[i];
 }
 
 bool printable(std::uint8_t octet) { return octet >= 0x20 && octet <= 0x7F; }
@@ -45,14 +46,27 @@ const char* byteStringToCString(const IeByteString& string) {
 
 void IeHexDataString::decode(DecodeData& d, unsigned maxLength) { decodeValues(d, octets, counted(maxLength), 8); }
 
+// The preview holds one character per octet, up to 254 (a text is kept
+// below 255 characters); an item reads "41 (A)", or "00 (_)" for an octet
+// that does not print.
 int IeHexDataString::decodeText(DecodeTextData& t) const {
     ValueText preview;
-    for (std::uint8_t o : octets) {
-        const char piece[2] = {printable(o) ? static_cast<char>(o) : '_', 0};
-        appendPiece(preview, piece);
-    }
+    constexpr std::size_t kShown = ValueText::size - 2;
+    char* const shown = preview.data();
+    const std::size_t n = octets.size() < kShown ? octets.size() : kShown;
+    for (std::size_t i = 0; i < n; ++i) shown[i] = printable(octets[i]) ? static_cast<char>(octets[i]) : '_';
+    shown[n] = 0;
     return showAccountedArray(t, "Data string (hex)", preview.c_str(), octets, 8, [](ValueText& item, std::uint8_t o) {
-        return printable(o) ? item.format("%02X (%c)", o, o) : item.format("%02X (_)", o);
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        char* const text = item.data();
+        text[0] = kHex[o >> 4];
+        text[1] = kHex[o & 0xFu];
+        text[2] = ' ';
+        text[3] = '(';
+        text[4] = printable(o) ? static_cast<char>(o) : '_';
+        text[5] = ')';
+        text[6] = 0;
+        return item.c_str();
     });
 }
 

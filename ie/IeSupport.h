@@ -110,6 +110,14 @@ public:
         items_.emplace_back();
         return items_.back();
     }
+    // Appends n value-initialised elements, cut to the room left; returns
+    // how many it appended.
+    std::size_t appendUpTo(std::size_t n) {
+        const std::size_t room = Capacity - items_.size();
+        if (n > room) n = room;
+        items_.resize(items_.size() + n);
+        return n;
+    }
     const T& operator[](std::size_t i) const { return items_[i]; }
     T& operator[](std::size_t i) { return items_[i]; }
     typename std::vector<T>::const_iterator begin() const { return items_.begin(); }
@@ -165,10 +173,51 @@ void decodeRepeated(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, De
     }
 }
 
-// Plain unsigned values of `bits` bits each (octets, flags, codes).
+// What the element loop of `bits`-bit values does when no error is flagged
+// at its start: `fitting` reads that fit, then, when `meetsEnd`, one read
+// that does not (it flags an error, which stops the loop). The count is that
+// of the loop's stops: the capacity, the declared count, and minBitsLeft
+// before each read.
+struct ValueReads {
+    std::size_t fitting;
+    bool meetsEnd;
+};
+
+inline ValueReads valueReads(DecodeData& d, std::size_t capacity, LoopStops stops, unsigned bits) {
+    const unsigned left = d.getNofBitsLeft();
+    std::size_t loops = capacity;
+    if (stops.counted && stops.declared < loops) loops = stops.declared;
+    if (stops.minBitsLeft) {
+        const std::size_t allowed = left < stops.minBitsLeft ? 0 : (left - stops.minBitsLeft) / bits + 1;
+        if (allowed < loops) loops = allowed;
+    }
+    const std::size_t fitting = left / bits;
+    return loops <= fitting ? ValueReads{loops, false} : ValueReads{fitting, true};
+}
+
+// Plain unsigned values of `bits` bits each (octets, flags, codes): the
+// element loop of decodeRepeated, with the reads that fit made in one run.
 template <class T, std::size_t Capacity>
 void decodeValues(DecodeData& d, Repeated<T, Capacity>& r, LoopStops stops, unsigned bits) {
-    decodeRepeated(d, r, stops, [&d, bits](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); }, bits);
+    if (bits == 0 || bits > 32) {
+        decodeRepeated(d, r, stops, [&d, bits](T& e) { e = static_cast<T>(d.decodeUnsignedBits(bits)); }, bits);
+        return;
+    }
+    r.clear();
+    if (d.isError()) return;
+    const ValueReads reads = valueReads(d, Capacity, stops, bits);
+    const std::size_t n = r.appendUpTo(reads.fitting);
+    std::size_t i = 0;
+    if (bits == 8)  // four octets a read
+        for (; i + 4 <= n; i += 4) {
+            const unsigned word = d.decodeUnsignedBits(32);
+            r[i] = static_cast<T>(word >> 24);
+            r[i + 1] = static_cast<T>((word >> 16) & 0xFFu);
+            r[i + 2] = static_cast<T>((word >> 8) & 0xFFu);
+            r[i + 3] = static_cast<T>(word & 0xFFu);
+        }
+    for (; i < n; ++i) r[i] = static_cast<T>(d.decodeUnsignedBits(bits));
+    if (reads.meetsEnd) r.append() = static_cast<T>(d.decodeUnsignedBits(bits));
 }
 
 // The fewest bits an element of T takes in a record: the type's kMinBits

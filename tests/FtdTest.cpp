@@ -158,6 +158,23 @@ TEST(FtdValues, EachTypeShowsItsValueWithItsWidths) {
               "addText(8,Failure reason,(7) Undefined)");
 }
 
+TEST(FtdValues, HexFormsKeepTheirWidthFromZeroToTheLargestValue) {
+    const std::pair<std::string, std::string> unsigned16[] = {
+        {"08 00 00 00 00 00", "0 (hex 0000)"}, {"08 00 00 0A 00 00", "10 (hex 000A)"},
+        {"08 00 FF FF 00 00", "65535 (hex FFFF)"}};
+    for (const auto& [hex, text] : unsigned16)
+        EXPECT_EQ(valueCalls<IeFtdUInt16>(hex), (Calls{"skipBits(8)", "addText(16,Value," + text + ")"})) << hex;
+    const std::pair<std::string, std::string> unsigned32[] = {
+        {"08 00 00 00 00 00", "0 (hex 00000000)"}, {"08 00 FF FF FF FF", "4294967295 (hex FFFFFFFF)"},
+        {"08 00 80 00 00 01", "2147483649 (hex 80000001)"}};
+    for (const auto& [hex, text] : unsigned32)
+        EXPECT_EQ(valueCalls<IeFtdUInt32>(hex), (Calls{"skipBits(8)", "addText(32,Value," + text + ")"})) << hex;
+    EXPECT_EQ(TestKit::callFor(valueCalls<IeFtdSubBlockFailure>("08 00 FF FF 02 00"), "Sub block ID"),
+              "addText(16,Sub block ID,65535 (FFFFh))");
+    EXPECT_EQ(TestKit::callFor(valueCalls<IeFtdSubBlockFailure>("08 00 00 0B 02 00"), "Sub block ID"),
+              "addText(16,Sub block ID,11 (000Bh))");
+}
+
 TEST(FtdValues, LogValuesShowDecibelsOrInvalid) {
     struct Case {
         std::string hex;
@@ -410,6 +427,56 @@ TEST(FtdElementLoop, MatchesTryingEachSlotInTurnWhereverTheRecordEnds) {
     }
 }
 
+// A table no report has: three slots take 0x0010 (one as its second id), a
+// named slot takes 0x0000 before the DataFail slot does.
+const FtdParameterSlot kSharedIds[] = {
+    slot(0x0010, FtdType::UInt8, "A"),
+    slot2(0x0020, 0x0010, FtdType::UInt8, "B"),
+    slot(0x0010, FtdType::UInt8, "C"),
+    slot(0x0000, FtdType::UInt8, "Z"),
+};
+
+TEST(FtdElementLoop, SlotsSharingAnIdFillInTableOrderAndShowSoWhateverTheOrderRead) {
+    const FtdParameterTable table = ftdTable(kSharedIds, 1);
+    const RecordBuilder record = RecordBuilder().hex(
+        "00 20 04 02  00 10 04 01  00 10 04 03  00 00 04 07  00 00 08 00 00 2A 02 00  00 10 04 09");
+    const Log log = record.log(kEmptyHeader, 0);
+    ErrorInfo errors;
+    DecodeData d(log, errors);
+    FtdSlots slots(table);
+    slots.clear();
+    slots.decode(d);
+    EXPECT_EQ(d.getPos(), 192u);  // at the fourth 0x0010: no free slot takes it
+    RecordingSink sink;
+    DecodeTextData t(&sink, &errors);
+    slots.decodeText(t);
+    EXPECT_EQ(sink.calls,
+              (Calls{"beginGroup(A,)", "skipBits(8)", "addUInt(8,1,Value)", "endGroup()",
+                     "beginGroup(B,)", "skipBits(8)", "addUInt(8,2,Value)", "endGroup()",
+                     "beginGroup(C,)", "skipBits(8)", "addUInt(8,3,Value)", "endGroup()",
+                     "beginGroup(Z,)", "skipBits(8)", "addUInt(8,7,Value)", "endGroup()",
+                     "beginGroup(DataFail,)", "skipBits(8)", "addText(16,Sub block ID,42 (002Ah))",
+                     "addText(8,Failure reason,(2) FTD data not available)", "endGroup()"}));
+    EXPECT_FALSE(errors.isErrorOrWarning());
+
+    const unsigned size = static_cast<unsigned>(record.bitCount());
+    for (unsigned end = 0; end <= size; ++end) {  // the record cut at every bit
+        ErrorInfo expectedErrors, cutErrors;
+        DecodeData expectedData(log, expectedErrors), data(log, cutErrors);
+        expectedData.pushIeLimit(end);
+        data.pushIeLimit(end);
+        const std::string expected = tryingEachSlot(table, expectedData, expectedErrors);
+        slots.clear();
+        slots.decode(data);
+        TextHierFormatData text(Direction::Downlink);
+        DecodeTextData cutText(&text, &cutErrors);
+        slots.decodeText(cutText);
+        EXPECT_EQ(text.getText(), expected) << "cut at bit " << end;
+        EXPECT_EQ(data.getPos(), expectedData.getPos()) << "cut at bit " << end;
+        EXPECT_EQ(TestKit::errors(cutErrors), TestKit::errors(expectedErrors)) << "cut at bit " << end;
+    }
+}
+
 // ------------------------------------------------------- unhandled items
 
 std::string unhandledItems(const std::vector<std::string>& items) {
@@ -463,6 +530,70 @@ TEST(FtdUnhandled, LengthBelowThreeTakesUpTo256Octets) {
                                             unhandledItems({"IE 4660 (1234h) - length 1",
                                                             "IE 43947 (ABABh) - length 171"}));
     EXPECT_TRUE(errors.isError());
+}
+
+TEST(FtdUnhandled, OctetsRunningPastTheEndFlagOneErrorAtTheFirstMissingOctet) {
+    // The legacy header takes bits 0 to 55, the count 56 to 63.
+    struct Case {
+        const char* name;
+        const char* body;
+        std::vector<std::string> items;
+        std::string error;
+    } cases[] = {
+        {"Length 8: two of five octets there", "01  12 34 08 01 02", {"IE 4660 (1234h) - length 8"},
+         "Read of 8 bits at bitpos 104 with 0 bits left"},
+        {"the second item's octets meet the end", "02  12 34 04 00  56 78 09 01 02 03",
+         {"IE 4660 (1234h) - length 4", "IE 22136 (5678h) - length 9"}, "Read of 8 bits at bitpos 144 with 0 bits left"},
+    };
+    for (const Case& c : cases) {
+        ErrorInfo errors;
+        RecordBuilder body = RecordBuilder().hex(c.body);
+        EXPECT_EQ(gsmText(8, body, errors), kGsmTitle + countLine(body) + unhandledItems(c.items)) << c.name;
+        EXPECT_EQ(TestKit::errors(errors), Calls{c.error}) << c.name;
+    }
+}
+
+TEST(FtdUnhandled, AnEndInsideAnOctetIsMetByTheReadThatCrossesIt) {
+    const Log log = RecordBuilder().hex("12 34 06 AA BB CC DD").log(kEmptyHeader, 0);
+    ErrorInfo errors;
+    DecodeData d(log, errors);
+    d.pushIeLimit(44);  // three octets announced, two and a half there
+    IeFtdUnhandledList list;
+    list.decode(d);
+    EXPECT_EQ(d.getPos(), 48u);
+    EXPECT_EQ(TestKit::errors(errors), Calls{"Read of 8 bits at bitpos 40 with 4 bits left"});
+    RecordingSink sink;
+    DecodeTextData t(&sink, &errors);
+    list.decodeText(t);
+    EXPECT_EQ(sink.calls, (Calls{"beginArray(Unhandled,)", "beginArrayItem(0,IE 4660 (1234h) - length 6)",
+                                 "skipBits(16)", "endArrayItem(0)", "endArray()"}));
+}
+
+TEST(FtdUnhandled, ItemTextsAtTheEdgesOfIdAndLength) {
+    struct Case {
+        const char* items;
+        Calls texts;
+    } cases[] = {
+        {"00 00 03  00 AB 03  FF FF FF 11",
+         {"IE 0 (0000h) - length 3", "IE 171 (00ABh) - length 3", "IE 65535 (FFFFh) - length 255"}},
+        {"0F 0F 00 11", {"IE 3855 (0F0Fh) - length 0"}},
+    };
+    for (const Case& c : cases) {
+        const Log log = RecordBuilder().hex(c.items).log(kEmptyHeader, 0);
+        ErrorInfo errors;
+        DecodeData d(log, errors);
+        IeFtdUnhandledList list;
+        list.decode(d);
+        RecordingSink sink;
+        DecodeTextData t(&sink, &errors);
+        list.decodeText(t);
+        Calls texts;  // "beginArrayItem(0,TEXT)" gives TEXT
+        for (const std::string& call : sink.calls) {
+            const std::size_t comma = call.find(',');
+            if (call.rfind("beginArrayItem(", 0) == 0) texts.push_back(call.substr(comma + 1, call.size() - comma - 2));
+        }
+        EXPECT_EQ(texts, c.texts) << c.items;
+    }
 }
 
 TEST(FtdUnhandled, ListsAtMost100Items) {
@@ -563,6 +694,28 @@ TEST(FtdGsmReport, EachSetReadsTheSameIdInItsOwnWay) {
     ErrorInfo errors;
     EXPECT_EQ(textWith(0x8341, hopping, &noModel, errors), kGsmTitle + countLine(hopping) + "  Hopping\n");
     EXPECT_EQ(decodeWithPlugin(hopping, 0x8341), kGsmTitle + countLine(hopping) + "  Hopping\n");
+}
+
+TEST(FtdGsmReport, AReportObjectDecodedInTurnShowsOnlyEachRecord) {
+    // Set B throughout: the set and the unhandled list of one record are
+    // made afresh for the next, whether it has more, fewer or no items.
+    TestHeader model64({{static_cast<long>(HeaderIeId::hwModel), 64}});
+    MsgNokiaFtdGsmReport report(&model64);
+    ErrorInfo errors;
+    const auto texts = TestKit::textsInTurn(
+        report,
+        {RecordBuilder().hex("04  38 59 04 80  38 64 05 02 41  12 34 06 01 02 03  AB CD 04 FF").log(kEmptyHeader, 0x8341),
+         RecordBuilder().hex("01  34 3A 04 80").log(kEmptyHeader, 0x8341),
+         RecordBuilder().hex("02  38 64 05 02 42  56 78 04 00  9A BC 03").log(kEmptyHeader, 0x8341)},
+        errors);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], kGsmTitle + "  Number of parameters: 4\n  Mobile Country Code\n    Value: A\n" +
+                            "  Serving cell BCCH ARFCN\n" +
+                            unhandledItems({"IE 4660 (1234h) - length 6", "IE 43981 (ABCDh) - length 4"}));
+    EXPECT_EQ(texts[1], kGsmTitle + "  Number of parameters: 1\n  T_RESEL\n");
+    EXPECT_EQ(texts[2], kGsmTitle + "  Number of parameters: 2\n  Mobile Country Code\n    Value: B\n" +
+                            unhandledItems({"IE 22136 (5678h) - length 4"}));
+    EXPECT_FALSE(errors.isErrorOrWarning());
 }
 
 TEST(FtdGsmReport, EverySetTakes80DataFailuresAfterItsNamedSlots) {

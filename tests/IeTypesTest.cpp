@@ -110,6 +110,104 @@ TEST(Helpers, AppendPieceKeepsTextsBelow255CharactersDroppingWholePieces) {
     EXPECT_EQ(std::string(text.c_str()).size(), 254u);
 }
 
+// A value list read from `start` with the record ended at `end` (bits).
+struct ValueList {
+    std::vector<unsigned> values;
+    unsigned posAfter;
+    Calls errors;
+};
+
+template <std::size_t Capacity, class Read>
+ValueList readValueList(const RecordBuilder& record, unsigned start, unsigned end, bool earlierError, Read read) {
+    Wire w(record);
+    w.d.setPos(start);
+    w.d.pushIeLimit(end - start);
+    if (earlierError) w.errors.addError("earlier");
+    Repeated<unsigned, Capacity> r;
+    r.append() = 99;  // left by an earlier decode
+    read(w.d, r);
+    return ValueList{std::vector<unsigned>(r.begin(), r.end()), w.d.getPos(), TestKit::errors(w.errors)};
+}
+
+template <std::size_t Capacity>
+ValueList decodedValues(const RecordBuilder& record, unsigned start, unsigned end, LoopStops stops, unsigned bits,
+                        bool earlierError = false) {
+    using List = Repeated<unsigned, Capacity>;
+    return readValueList<Capacity>(record, start, end, earlierError,
+                                   [&](DecodeData& d, List& r) { decodeValues(d, r, stops, bits); });
+}
+
+// The element loop one value at a time, as decodeRepeated reads any element.
+template <std::size_t Capacity>
+ValueList valuesOneByOne(const RecordBuilder& record, unsigned start, unsigned end, LoopStops stops, unsigned bits,
+                         bool earlierError = false) {
+    using List = Repeated<unsigned, Capacity>;
+    return readValueList<Capacity>(record, start, end, earlierError, [&](DecodeData& d, List& r) {
+        decodeRepeated(d, r, stops, [&d, bits](unsigned& e) { e = d.decodeUnsignedBits(bits); });
+    });
+}
+
+TEST(Helpers, ValueListsStopAsTheElementLoopDoes) {
+    // 0100 0001  0100 0010  0100 0011  0100 0100  0100 0101
+    const RecordBuilder record = RecordBuilder().hex("41 42 43 44 45");
+    struct Case {
+        const char* name;
+        unsigned start, end;
+        LoopStops stops;
+        unsigned bits;
+        std::vector<unsigned> values;
+        unsigned posAfter;
+        Calls errors;
+    } cases[] = {
+        {"the read after the last octet is kept as 0 with its error", 0, 40, counted(7), 8,
+         {0x41, 0x42, 0x43, 0x44, 0x45, 0}, 48, {"Read of 8 bits at bitpos 40 with 0 bits left"}},
+        {"octets off the octet boundary", 4, 40, counted(4), 8, {0x14, 0x24, 0x34, 0x44}, 36, {}},
+        {"the end in the middle of an octet", 4, 38, counted(6), 8, {0x14, 0x24, 0x34, 0x44, 0}, 44,
+         {"Read of 8 bits at bitpos 36 with 2 bits left"}},
+        {"until fewer than 8 bits are left", 0, 36, untilEnd(8), 8, {0x41, 0x42, 0x43, 0x44}, 32, {}},
+        {"until fewer than 12 bits are left", 0, 40, untilEnd(12), 8, {0x41, 0x42, 0x43, 0x44}, 32, {}},
+        {"4 bits left are enough to try one more octet", 0, 36, untilEnd(4), 8, {0x41, 0x42, 0x43, 0x44, 0}, 40,
+         {"Read of 8 bits at bitpos 32 with 4 bits left"}},
+        {"single bits up to the capacity", 0, 40, fixedNumber(), 1, {0, 1, 0, 0, 0, 0}, 6, {}},
+        {"a count past the capacity", 0, 40, counted(10), 4, {4, 1, 4, 2, 4, 3}, 24, {}},
+        {"16-bit values", 0, 40, counted(3), 16, {0x4142, 0x4344, 0}, 48,
+         {"Read of 16 bits at bitpos 32 with 8 bits left"}},
+        {"at the end: one read, kept as 0 with its error", 40, 40, counted(2), 8, {0}, 48,
+         {"Read of 8 bits at bitpos 40 with 0 bits left"}},
+        {"a count of 0", 8, 40, counted(0), 8, {}, 8, {}},
+    };
+    for (const Case& c : cases) {
+        const ValueList got = decodedValues<6>(record, c.start, c.end, c.stops, c.bits);
+        EXPECT_EQ(got.values, c.values) << c.name;
+        EXPECT_EQ(got.posAfter, c.posAfter) << c.name;
+        EXPECT_EQ(got.errors, c.errors) << c.name;
+    }
+    const ValueList afterError = decodedValues<6>(record, 8, 40, counted(2), 8, true);
+    EXPECT_TRUE(afterError.values.empty());
+    EXPECT_EQ(afterError.posAfter, 8u);
+    EXPECT_EQ(afterError.errors, Calls{"earlier"});
+}
+
+TEST(Helpers, ValueListsMatchTheLoopOneValueAtATimeWhereverTheRecordEnds) {
+    RecordBuilder record;
+    for (unsigned i = 0; i < 24; ++i) record.u8(0x5A ^ (i * 37));
+    const LoopStops stops[] = {counted(3), counted(9), counted(40), untilEnd(8), untilEnd(3), untilEnd(20),
+                               fixedNumber()};
+    for (unsigned bits : {1u, 4u, 7u, 8u, 16u, 32u})
+        for (const LoopStops& s : stops)
+            for (unsigned start = 0; start < 12; start += 3)
+                for (unsigned end = start; end <= 192; ++end)
+                    for (bool earlierError : {false, true}) {
+                        const ValueList fast = decodedValues<16>(record, start, end, s, bits, earlierError);
+                        const ValueList slow = valuesOneByOne<16>(record, start, end, s, bits, earlierError);
+                        const std::string where = "bits " + std::to_string(bits) + ", start " +
+                                                  std::to_string(start) + ", end " + std::to_string(end);
+                        ASSERT_EQ(fast.values, slow.values) << where;
+                        ASSERT_EQ(fast.posAfter, slow.posAfter) << where;
+                        ASSERT_EQ(fast.errors, slow.errors) << where;
+                    }
+}
+
 // ---------------------------------------------------------------- generic types
 
 TEST(HexDataString, PreviewAndItemsOfPrintableAndOtherOctets) {
@@ -141,6 +239,22 @@ TEST(HexDataString, StopsAt256OctetsWithA254CharacterPreview) {
     EXPECT_EQ(w.sink.calls.size(), 1 + 256 * 3 + 1u);
     EXPECT_EQ(TestKit::callsFrom(w.sink.calls, "beginArrayItem(255,41 (A))"),
               (std::vector<std::string>{"beginArrayItem(255,41 (A))", "skipBits(8)", "endArrayItem(255)", "endArray()"}));
+}
+
+TEST(HexDataString, PreviewTakesOneCharacterPerOctetUpTo254) {
+    const std::pair<unsigned, std::size_t> cases[] = {{0, 0}, {1, 1}, {253, 253}, {254, 254}, {255, 254}};
+    for (const auto& [octets, shown] : cases) {
+        RecordBuilder record;
+        for (unsigned i = 0; i < octets; ++i) record.u8(i % 2 ? 0x01 : 'z');
+        Wire w(record);
+        IeHexDataString hex;
+        hex.decode(w.d, octets);
+        hex.decodeText(w.t);
+        std::string preview;
+        for (std::size_t i = 0; i < shown; ++i) preview += i % 2 ? '_' : 'z';
+        EXPECT_EQ(w.sink.calls.front(), "beginArray(Data string (hex)," + preview + ")") << octets;
+        EXPECT_EQ(w.sink.calls.size(), 1 + octets * 3 + 1u) << octets;
+    }
 }
 
 TEST(HexDataString, NothingReadForLengthZeroOrAfterAnError) {
@@ -176,6 +290,21 @@ TEST(ByteString, CStringIsCutTo255AndEndsAtAZeroOctet) {
     const std::uint8_t abc[] = {0x41, 0x42, 0x00, 0x43};
     s.assign(abc, 4);
     EXPECT_STREQ(byteStringToCString(s), "AB");
+}
+
+TEST(BcdNumber, AssignKeepsAtMost128DigitsReplacingEarlierOnes) {
+    std::vector<std::uint8_t> digits(200);
+    for (std::size_t i = 0; i < digits.size(); ++i) digits[i] = static_cast<std::uint8_t>(i % 10);
+    IeBcdNumber number;
+    const std::uint8_t earlier[] = {9, 9, 9};
+    number.assign(earlier, 3);
+    number.assign(digits.data(), digits.size());
+    EXPECT_EQ(number.digits.size(), 128u);
+    std::string shown;
+    for (int i = 0; i < 128; ++i) shown += static_cast<char>('0' + i % 10);
+    Wire w(RecordBuilder{});
+    number.decodeText(w.t);
+    EXPECT_EQ(w.sink.calls, (Calls{"beginArray(Number," + shown + ")", "endArray()"}));
 }
 
 TEST(ByteString, TextIsAnArrayOfChars) {

@@ -358,20 +358,21 @@ Alone aloneShape(const char* after) {
     }
 }
 
-// Such a format is written straight into a buffer of kAloneRoom or more:
-// a number is built backwards from buf + 24 and moved to the start in 32
-// octets.
-constexpr std::size_t kAloneRoom = 64;
+// Such a format is written straight into a buffer of kAloneRoom or more: a
+// number (24 characters at most) is built backwards from buf + kAloneEnd
+// and moved to the start in 32 octets, so that nothing past the first 56 is
+// read or written.
+constexpr std::size_t kAloneEnd = 24, kAloneRoom = 64;
 
 void moveAlone(char* buf, const char* start) {
-    const std::size_t len = static_cast<std::size_t>(buf + 24 - start);
+    const std::size_t len = static_cast<std::size_t>(buf + kAloneEnd - start);
     moveDown<32>(buf, start);
     buf[len] = 0;
 }
 
 // "%d" into a buffer of kAloneRoom or more.
 void formatAloneInteger(char* buf, int value) {
-    char* start = decimalDigits(magnitudeOf(value), buf + 24);
+    char* start = decimalDigits(magnitudeOf(value), buf + kAloneEnd);
     if (value < 0) *--start = '-';
     moveAlone(buf, start);
 }
@@ -387,7 +388,7 @@ void formatAloneInteger(char* buf, int value) {
         va_end(own);
         if (text) return putLast(buf, size - 1, text);
     } else {
-        const char* const start = fixedDigits<2>(va_arg(own, double), buf + 24);
+        const char* const start = fixedDigits<2>(va_arg(own, double), buf + kAloneEnd);
         va_end(own);
         if (start) return moveAlone(buf, start);
     }
@@ -403,13 +404,14 @@ void formatEnumText(char* buf, std::size_t size, int value, const char* name) {
     }
     // "(", the value and ") " are 14 characters at most, written directly:
     // a digit alone in one move, any other value built backwards from
-    // buf + 24 and moved to the start in one move of 16 octets.
+    // buf + 14 and moved to the start in one move of 16 octets, so that
+    // nothing past the first 30 octets is read or written.
     std::size_t prefix = 4;
     if (static_cast<unsigned>(value) < 10) {
         std::memcpy(buf, "(0) ", 4);
         buf[1] = static_cast<char>('0' + value);
     } else {
-        char* const end = buf + 24;
+        char* const end = buf + 14;
         std::memcpy(end, ") ", 2);
         const char* const start = enumPrefix(value, end);
         moveDown<16>(buf, start);

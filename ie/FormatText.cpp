@@ -1,5 +1,6 @@
 #include "ie/FormatText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -134,6 +135,13 @@ unsigned magnitudeOf(int value) {
     return value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
 }
 
+// decimalDigits of a signed value, a '-' first when it is negative.
+inline char* signedDigits(int value, char* end) {
+    char* start = decimalDigits(magnitudeOf(value), end);
+    if (value < 0) *--start = '-';
+    return start;
+}
+
 // A double with 0 to 3 decimals as printf writes it, backwards from `end`:
 // the exact binary value times 10^decimals rounded to the nearest integer,
 // ties to the even one, a '-' first whenever the sign bit is set. The value
@@ -198,13 +206,32 @@ char* fixedDigits(double value, char* end) {
 // printf's to the digit.
 bool formatDirect(Out& out, const char* f, va_list args) {
     for (;; ++f) {
-        char c = *f;
-        if (c != '%') {
+        char c;
+        for (; (c = *f) != '%'; ++f) {
             if (!c) return true;
             out.put(c);
-            continue;
         }
         c = *++f;
+        // The commonest conversions, "%d", "%c" and "%02X", without the
+        // general way.
+        if (c == 'd') {
+            Scratch scratch;
+            const char* const start = signedDigits(va_arg(args, int), scratch.end());
+            out.putScratch(start, static_cast<std::size_t>(scratch.end() - start));
+            continue;
+        }
+        if (c == 'c') {
+            out.put(static_cast<char>(va_arg(args, int)));
+            continue;
+        }
+        if (c == '0' && f[1] == '2' && f[2] == 'X') {
+            f += 2;
+            Scratch scratch;  // its '0's pad a single digit
+            const char* const start = std::min<const char*>(hexDigits(va_arg(args, unsigned), scratch.end()),
+                                                            scratch.end() - 2);
+            out.putScratch(start, static_cast<std::size_t>(scratch.end() - start));
+            continue;
+        }
         bool zero = false, left = false;
         int width = 0, precision = -1;
         if (c < 'A') {  // flags, width or precision; conversions are letters
@@ -305,9 +332,8 @@ bool formatDirect(Out& out, const char* f, va_list args) {
 
 // "(" and value written backwards from `end`; returns the start.
 char* enumPrefix(int value, char* end) {
-    char* start = decimalDigits(magnitudeOf(value), end);
-    if (value < 0) *--start = '-';
-    *--start = '(';
+    char* const start = signedDigits(value, end) - 1;
+    *start = '(';
     return start;
 }
 
@@ -371,11 +397,7 @@ void moveAlone(char* buf, const char* start) {
 }
 
 // "%d" into a buffer of kAloneRoom or more.
-void formatAloneInteger(char* buf, int value) {
-    char* start = decimalDigits(magnitudeOf(value), buf + kAloneEnd);
-    if (value < 0) *--start = '-';
-    moveAlone(buf, start);
-}
+void formatAloneInteger(char* buf, int value) { moveAlone(buf, signedDigits(value, buf + kAloneEnd)); }
 
 // A string or a fixed2 format into a buffer of kAloneRoom or more; a null
 // string and a double that fixedDigits leaves to others go to

@@ -127,11 +127,12 @@ TEST(FormatText, FixedNotationWritesAsVsnprintf) {
     for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) EXPECT_AS_VSNPRINTF(256, "%.2f %f", v, v);
 }
 
-// Numbers are built aside and moved in fixed moves of 16 or 32 octets, and
-// "%d", "%s" and "%.2f" alone are written straight into a buffer of 64
-// octets or more: at every size around those limits the text is cut as
-// vsnprintf cuts it and nothing past the buffer is written. Zero padding
-// wider than a move is left to vsnprintf.
+// Numbers are built aside and moved in fixed moves of 16 or 32 octets, "%d",
+// "%c" and "%02X" are taken before the general way, and "%d", "%s" and
+// "%.2f" alone are written straight into a buffer of 64 octets or more: at
+// every size around those limits the text is cut as vsnprintf cuts it and
+// nothing past the buffer is written. Zero padding wider than a move is left
+// to vsnprintf.
 TEST(FormatText, DirectWritesCutAsVsnprintfAtEverySize) {
     const std::string s62(62, 's'), s63(63, 's'), s64(64, 's');
     for (std::size_t size = 0; size <= 70; ++size) {
@@ -139,6 +140,7 @@ TEST(FormatText, DirectWritesCutAsVsnprintfAtEverySize) {
             const unsigned u = static_cast<unsigned>(v);
             EXPECT_CUT_AS_VSNPRINTF(size, "%d", v);
             EXPECT_CUT_AS_VSNPRINTF(size, "ab%dcd%Xef%u", v, u, u);
+            EXPECT_CUT_AS_VSNPRINTF(size, "%02X (%c)|%02X (_)|%02X", u & 0xFF, 'A' + (v & 15), u & 0xF, u);
             EXPECT_CUT_AS_VSNPRINTF(size, "%05d|%-6d|%*X|%016X|%017d|%0*X", v, v, 9, u, u, v, 20, u);
         }
         for (const char* text : {"", "Name", s62.c_str(), s63.c_str(), s64.c_str()})

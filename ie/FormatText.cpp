@@ -146,8 +146,8 @@ inline char* signedDigits(int value, char* end) {
 // the exact binary value times 10^decimals rounded to the nearest integer,
 // ties to the even one, a '-' first whenever the sign bit is set. The value
 // is m * 2^-shift with an integer m below 2^53, so n = m * 10^decimals is
-// below 2^63 and exact, and the rounding is decided on n's integer part and
-// remainder: exact shifts. With shift 64 or more n / 2^shift is below 1/2
+// below 2^63 and exact, and the rounding is decided on n's quotient and
+// remainder by 2^shift: exact shifts. With shift 64 or more n / 2^shift is below 1/2
 // and rounds to 0. Returns null for what it leaves to others: a magnitude
 // of 2^52 or more (shift 0 or less), infinities and NaNs.
 template <int Decimals>
@@ -182,8 +182,8 @@ char* fixedDigits(double value, char* end) {
     return end;
 }
 
-// fixedDigits of a precision known only when formatting; null for a
-// precision of more than 3 decimals too.
+// fixedDigits of a precision known only when formatting; null too for a
+// precision of more than 3 decimals or none (-1).
 [[gnu::noinline]] char* fixedDigits(double value, int precision, char* end) {
     switch (precision) {
     case 0:

@@ -1,8 +1,8 @@
 // printf-style formatting into a buffer of the caller, cut as vsnprintf cuts
 // (at most size - 1 characters, then a terminating zero; nothing when size is
-// 0). The conversions the value texts use for integers, characters and
-// strings are written directly; any other format goes to vsnprintf, so the
-// text is always what vsnprintf would write.
+// 0). The conversions the value texts use for integers, characters,
+// strings and fixed-notation doubles are written directly; any other format
+// goes to vsnprintf, so the text is always what vsnprintf would write.
 #pragma once
 
 #include <cstdarg>

@@ -2,10 +2,12 @@
 // vsnprintf cuts it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "ie/FormatText.h"
@@ -41,6 +43,38 @@ Texts texts(std::size_t size, const char* fmt, ...) {
         EXPECT_EQ(t.own, t.reference) << #__VA_ARGS__;     \
     } while (0)
 
+// The text in a buffer of `size` up to its terminator; its first 4 octets,
+// which nothing may have written, when size is 0.
+std::string textIn(const char* buf, std::size_t size) {
+    const std::size_t n = size ? size : 4;
+    return std::string(buf, std::find(buf, buf + n, '\0'));
+}
+
+// True when formatText into the first `size` octets of a larger buffer left
+// every octet past them as it was. It also writes into a heap block of just
+// `size` octets, where the sanitizer build sees any octet read or written
+// past the end.
+bool keepsWhatFollows(std::size_t size, const char* fmt, ...) {
+    char buf[300];
+    std::memset(buf, 'x', sizeof buf);
+    const std::unique_ptr<char[]> exact(new char[size]);
+    va_list args, again;
+    va_start(args, fmt);
+    va_copy(again, args);
+    formatText(buf, size, fmt, args);
+    formatText(exact.get(), size, fmt, again);
+    va_end(again);
+    va_end(args);
+    return std::all_of(buf + size, buf + sizeof buf, [](char c) { return c == 'x'; });
+}
+
+// As vsnprintf writes and cuts it, and nothing written past `size`.
+#define EXPECT_CUT_AS_VSNPRINTF(size, ...)                                                \
+    do {                                                                                  \
+        EXPECT_AS_VSNPRINTF(size, __VA_ARGS__);                                           \
+        EXPECT_TRUE(keepsWhatFollows(size, __VA_ARGS__)) << size << " " << #__VA_ARGS__; \
+    } while (0)
+
 TEST(FormatText, IntegerCharacterAndStringConversionsWriteAsVsnprintf) {
     for (int v : {0, 7, -7, 42, -42, 255, 65535, 2147483647, -2147483647 - 1}) {
         const unsigned u = static_cast<unsigned>(v);
@@ -63,6 +97,8 @@ TEST(FormatText, EnumerationTextsWriteAsVsnprintf) {
                 char own[300] = "xxxx", reference[300] = "xxxx";
                 Morvik::Zibrel::GeneratedCode::formatEnumText(own, size, v, name);
                 std::snprintf(reference, size, "(%d) %s", v, name);
+                const std::unique_ptr<char[]> exact(new char[size]);  // as in keepsWhatFollows
+                Morvik::Zibrel::GeneratedCode::formatEnumText(exact.get(), size, v, name);
                 EXPECT_STREQ(own, reference) << size << " " << v << " " << name;
             }
         }
@@ -89,6 +125,103 @@ TEST(FormatText, FixedNotationWritesAsVsnprintf) {
         EXPECT_AS_VSNPRINTF(6, "%.2f", v);
     }
     for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) EXPECT_AS_VSNPRINTF(256, "%.2f %f", v, v);
+}
+
+// Numbers are built aside and moved in fixed moves of 16 or 32 octets, "%d",
+// "%c" and "%02X" are taken before the general way, and "%d", "%s" and
+// "%.2f" alone are written straight into a buffer of 64 octets or more: at
+// every size around those limits the text is cut as vsnprintf cuts it and
+// nothing past the buffer is written. Zero padding wider than a move is left
+// to vsnprintf.
+TEST(FormatText, DirectWritesCutAsVsnprintfAtEverySize) {
+    const std::string s62(62, 's'), s63(63, 's'), s64(64, 's');
+    for (std::size_t size = 0; size <= 70; ++size) {
+        for (int v : {0, 9, -9, 10, 99, 100, 12345, -2147483647 - 1}) {
+            const unsigned u = static_cast<unsigned>(v);
+            EXPECT_CUT_AS_VSNPRINTF(size, "%d", v);
+            EXPECT_CUT_AS_VSNPRINTF(size, "ab%dcd%Xef%u", v, u, u);
+            EXPECT_CUT_AS_VSNPRINTF(size, "%02X (%c)|%02X (_)|%02X", u & 0xFF, 'A' + (v & 15), u & 0xF, u);
+            EXPECT_CUT_AS_VSNPRINTF(size, "%05d|%-6d|%*X|%016X|%017d|%0*X", v, v, 9, u, u, v, 20, u);
+        }
+        for (const char* text : {"", "Name", s62.c_str(), s63.c_str(), s64.c_str()})
+            EXPECT_CUT_AS_VSNPRINTF(size, "%s", text);
+        for (double v : {-4503599627370495.5, 2.675, 4503599627370496.0, HUGE_VAL}) {
+            EXPECT_CUT_AS_VSNPRINTF(size, "%.2lf", v);
+            EXPECT_CUT_AS_VSNPRINTF(size, "%.2f", v);
+            EXPECT_CUT_AS_VSNPRINTF(size, "x%.3f|%.0f", v, v);
+        }
+    }
+}
+
+// The enumeration text's prefix is written in place in a buffer of 32
+// octets or more, and the name moved with its terminator when it fits.
+TEST(FormatText, EnumerationTextsCutAsVsnprintfAtEverySize) {
+    const std::string name27(27, 'n'), name28(28, 'n');
+    for (std::size_t size = 0; size <= 40; ++size) {
+        for (int v : {0, 9, -1, 10, 123456, -2147483647 - 1}) {
+            for (const char* name : {"", "Name", name27.c_str(), name28.c_str()}) {
+                char own[300], reference[300];
+                std::memset(own, 'x', sizeof own);
+                std::memset(reference, 'x', sizeof reference);
+                Morvik::Zibrel::GeneratedCode::formatEnumText(own, size, v, name);
+                std::snprintf(reference, size, "(%d) %s", v, name);
+                const std::unique_ptr<char[]> exact(new char[size]);  // as in keepsWhatFollows
+                Morvik::Zibrel::GeneratedCode::formatEnumText(exact.get(), size, v, name);
+                EXPECT_EQ(textIn(own, size), textIn(reference, size)) << size << " " << v << " " << name;
+                EXPECT_TRUE(std::all_of(own + size, own + sizeof own, [](char c) { return c == 'x'; }))
+                    << size << " " << v << " " << name;
+            }
+        }
+    }
+    char buf[32];
+    Morvik::Zibrel::GeneratedCode::formatEnumText(buf, sizeof buf, 5, name28.c_str());
+    EXPECT_EQ(std::string(buf), "(5) " + name27);
+    Morvik::Zibrel::GeneratedCode::formatEnumText(buf, sizeof buf, -2147483647 - 1, "Name");
+    EXPECT_STREQ(buf, "(-2147483648) Name");
+}
+
+// Fixed notation of up to 3 decimals is rounded from the exact binary value,
+// ties to the even digit: exact ties, values just above and below a tie
+// (their binary expansion in the comment), a carry into the whole number,
+// signs of what rounds to zero, values too small to reach the last decimal,
+// and the largest magnitudes around 2^52, where the exact rounding stops.
+TEST(FormatText, FixedNotationRoundsTheExactBinaryValue) {
+    const struct {
+        const char* fmt;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"%.2f", 0.125, "0.12"},
+        {"%.2f", 0.375, "0.38"},
+        {"%.2lf", -0.625, "-0.62"},
+        {"%.2f", 2.675, "2.67"},   // 2.67499999999999982236...
+        {"%.2f", 0.005, "0.01"},   // 0.00500000000000000010408...
+        {"%.2f", 0.015, "0.01"},   // 0.01499999999999999944488...
+        {"%.2f", 9.995, "9.99"},   // 9.99499999999999921840...
+        {"%.2f", 0.9999, "1.00"},
+        {"%.2f", -0.001, "-0.00"},
+        {"%.2f", -0.0, "-0.00"},
+        {"%.2f", 1e-20, "0.00"},
+        {"%.2f", 5e-324, "0.00"},
+        {"%.2f", 4503599627370495.5, "4503599627370495.50"},
+        {"%.2f", 4503599627370496.0, "4503599627370496.00"},
+        {"%.3f", -4503599627370495.5, "-4503599627370495.500"},
+        {"%.3f", 0.0625, "0.062"},
+        {"%.3f", 0.0005, "0.001"},  // 0.00050000000000000001040...
+        {"%.3f", 0.00048828125, "0.000"},
+        {"%.1f", 0.25, "0.2"},
+        {"%.1f", 0.35, "0.3"},  // 0.34999999999999997779...
+        {"%.0f", 0.5, "0"},
+        {"%.0f", 1.5, "2"},
+        {"%.0f", 2.5, "2"},
+        {"%.0f", -3.5, "-4"},
+        {"%.4f", 0.00005, "0.0001"},  // 0.00005000000000000000239...
+    };
+    for (const auto& c : cases) {
+        const std::string inText = std::string("[") + c.fmt + "]";
+        EXPECT_EQ(texts(256, c.fmt, c.value).own, c.text) << c.fmt << " " << c.value;
+        EXPECT_EQ(texts(256, inText.c_str(), c.value).own, std::string("[") + c.text + "]") << c.fmt << " " << c.value;
+    }
 }
 
 TEST(FormatText, OtherConversionsAreLeftToVsnprintf) {

@@ -22,10 +22,11 @@
 //   2. Its dispatch row, dispatchRow<Class>(), among the rows of the family's
 //      .cpp, which also holds the longer definitions. A new family's rows
 //      function is also listed in messages/Families.h.
-//   3. Its catalogue entry {id, "Name"} in plugin/catalogue/Catalogue.cpp: the
-//      name is the title the class writes, and an id without an entry is
-//      titled "Unknown Message". Its category and subcategory, when not "Mode
-//      Reports" and "Nokia", are cases of categoryOf and subcategoryOf there.
+//   3. Its catalogue entry {id, "Name"} in kCatalogue, plugin/catalogue/
+//      Catalogue.h: the name is the title the class writes, and an id without
+//      an entry is titled "Unknown Message". Its category and subcategory,
+//      when not "Mode Reports" and "Nokia", are cases of categoryOf and
+//      subcategoryOf in Catalogue.cpp.
 //   4. The tests of the whole table then want one more: tests/DispatchTest.cpp
 //      checks that every row writes its id's catalogue name as its title, that
 //      no two rows share an id and that every catalogue id but 0 has one row,

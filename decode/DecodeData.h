@@ -100,7 +100,7 @@ private:
 
     BitData bitData;
     BitPos bitPos;
-    ErrorInfo ownErrorInfo;
+    ErrorInfo ownErrorInfo;  // the context's own collector, as every decode context has; faults go to the caller's
     ErrorInfo* callerErrorInfo;
     unsigned l3StartBitPos = 0;
     unsigned headerKind;

@@ -1,6 +1,7 @@
 #include "ftd/FtdTable.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace Morvik {
@@ -46,6 +47,8 @@ const FtdIdSlot* firstWithId(const std::vector<FtdIdSlot>& byId, unsigned id) {
 }  // namespace
 
 FtdParameterTable ftdTable(const FtdParameterSlot* named, std::size_t namedCount, std::size_t dataFail) {
+    // The filled named slots are kept as kMaxNamedSlots bits.
+    if (namedCount > kMaxNamedSlots) throw std::length_error("an FTD table has at most 128 named slots");
     FtdParameterTable table{named, namedCount, dataFail, {}};
     for (std::size_t i = 0; i < namedCount; ++i) {
         const auto slot = static_cast<std::uint16_t>(i);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace Morvik {
@@ -34,6 +35,14 @@ void ErrorInfo::release() { delete[] buffer_; }
 
 void ErrorInfo::add(bool isError, const char* text, std::size_t length) {
     length = std::min<std::size_t>(length, UINT32_MAX);
+    // A text taken from this collector's own buffer is copied first: making
+    // room may move the buffer.
+    const std::less<const char*> before;
+    if (!before(text, buffer_) && before(text, buffer_ + capacity_)) {
+        const std::string own(text, length);
+        add(isError, own.data(), own.size());
+        return;
+    }
     char* const at = startEntry(isError, length);
     std::memcpy(at, text, length);
     endEntry(at + length);
@@ -126,13 +135,14 @@ static int signExtend(unsigned value, unsigned nbits) {
 // The first nbits / 8 octets of value, from its least significant up, in the
 // opposite order.
 static unsigned swapOctets(unsigned value, unsigned nbits) {
-    if (nbits > 0 && nbits <= 32) {
+    if (nbits > 0 && nbits <= 32 && nbits % 8 == 0) {
         const unsigned swapped = ((value & 0xFFu) << 24) | ((value & 0xFF00u) << 8) | ((value >> 8) & 0xFF00u) |
                                  (value >> 24);
         return swapped >> (32 - nbits);
     }
     unsigned out = 0;
-    for (unsigned i = 0; i < nbits / 8; ++i) out = (out << 8) | ((value >> (8 * i)) & 0xFFu);
+    // A value holds four octets at most.
+    for (unsigned i = 0; i < nbits / 8 && i < 4; ++i) out = (out << 8) | ((value >> (8 * i)) & 0xFFu);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -435,6 +436,12 @@ const FtdParameterSlot kSharedIds[] = {
     slot(0x0010, FtdType::UInt8, "C"),
     slot(0x0000, FtdType::UInt8, "Z"),
 };
+
+TEST(FtdElementLoop, ATableOfMoreNamedSlotsThanItsFilledBitsIsRefused) {
+    const std::vector<FtdParameterSlot> named(kMaxNamedSlots + 1, slot(0x0010, FtdType::UInt8, "A"));
+    EXPECT_THROW(ftdTable(named.data(), named.size(), 0), std::length_error);
+    EXPECT_NO_THROW(ftdTable(named.data(), kMaxNamedSlots, 0));
+}
 
 TEST(FtdElementLoop, SlotsSharingAnIdFillInTableOrderAndShowSoWhateverTheOrderRead) {
     const FtdParameterTable table = ftdTable(kSharedIds, 1);

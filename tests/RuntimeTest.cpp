@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "TestKit.h"
@@ -402,6 +403,25 @@ TEST(ErrorCollector, KeepsEveryEntryInOrderPastItsOwnRoom) {
     none.addWarning("");
     EXPECT_TRUE(none.isErrorOrWarning());
     EXPECT_FALSE(none.isError());
+}
+
+TEST(ErrorCollector, AnEntryAddedAgainFromTheCollectorsOwnTextKeepsItsText) {
+    // The last entry's text added again from the collector's own buffer,
+    // while the additions move that buffer to the heap and on.
+    ErrorInfo errors;
+    const std::string text(100, 'a');
+    errors.addWarning(text);
+    for (int i = 0; i < 40; ++i) {
+        std::string_view last;
+        for (const ErrorInfo::Entry& entry : errors.entries()) last = entry.text;
+        errors.add(i % 2 == 0, last.data(), last.size());
+    }
+    std::size_t count = 0;
+    for (const ErrorInfo::Entry& entry : errors.entries()) {
+        EXPECT_EQ(entry.text, text) << "entry " << count;
+        ++count;
+    }
+    EXPECT_EQ(count, 41u);
 }
 
 TEST(ErrorCollector, TextsOfTheReaderAndTheDecodeContextPastItsOwnRoom) {

@@ -30,22 +30,14 @@ public:
     }
     FtdTextWriter& decimal(unsigned value) {
         char digits[10];
-        unsigned n = 0;
-        do {
-            digits[n++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value);
-        while (n) *at_++ = digits[--n];
-        return *this;
+        return put(decimalDigits(value, digits + sizeof digits), digits + sizeof digits);
     }
     // As printf's "%0*X" of width and value.
     FtdTextWriter& hex(unsigned value, unsigned width) {
-        static constexpr char kDigits[] = "0123456789ABCDEF";
-        unsigned digits = 1;
-        while (digits < 8 && value >> (4 * digits)) ++digits;
-        if (digits < width) digits = width;
-        for (unsigned i = digits; i-- > 0;) *at_++ = i < 8 ? kDigits[(value >> (4 * i)) & 0xFu] : '0';
-        return *this;
+        char digits[8];
+        const char* start = hexDigits(value, digits + sizeof digits);
+        for (auto n = static_cast<unsigned>(digits + sizeof digits - start); n < width; ++n) *at_++ = '0';
+        return put(start, digits + sizeof digits);
     }
     const char* text() {
         *at_ = 0;
@@ -53,6 +45,11 @@ public:
     }
 
 private:
+    FtdTextWriter& put(const char* from, const char* to) {
+        while (from != to) *at_++ = *from++;
+        return *this;
+    }
+
     ValueText& text_;
     char* at_;
 };

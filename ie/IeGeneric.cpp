@@ -1,5 +1,7 @@
 #include "ie/IeGeneric.h"
 
+#include <cstring>
+
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
@@ -57,10 +59,8 @@ int IeHexDataString::decodeText(DecodeTextData& t) const {
     for (std::size_t i = 0; i < n; ++i) shown[i] = printable(octets[i]) ? static_cast<char>(octets[i]) : '_';
     shown[n] = 0;
     return showAccountedArray(t, "Data string (hex)", preview.c_str(), octets, 8, [](ValueText& item, std::uint8_t o) {
-        static constexpr char kHex[] = "0123456789ABCDEF";
         char* const text = item.data();
-        text[0] = kHex[o >> 4];
-        text[1] = kHex[o & 0xFu];
+        std::memcpy(text, kDigitPairs.hex + 2 * o, 2);
         text[2] = ' ';
         text[3] = '(';
         text[4] = printable(o) ? static_cast<char>(o) : '_';

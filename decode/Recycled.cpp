@@ -2,6 +2,15 @@
 
 #include <new>
 
+#if defined(MORVIK_ASAN)
+#include <sanitizer/asan_interface.h>
+#define MORVIK_UNUSABLE(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define MORVIK_USABLE(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define MORVIK_UNUSABLE(block, size) static_cast<void>(0)
+#define MORVIK_USABLE(block, size) static_cast<void>(0)
+#endif
+
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
@@ -41,7 +50,10 @@ struct ReleaseAtThreadEnd {
     ReleaseAtThreadEnd& operator=(const ReleaseAtThreadEnd&) = delete;
     ~ReleaseAtThreadEnd() {
         for (std::size_t c = 1; c <= kClasses; ++c) {
-            for (unsigned i = 0; i < kept.count[c]; ++i) ::operator delete(kept.blocks[c][i]);
+            for (unsigned i = 0; i < kept.count[c]; ++i) {
+                MORVIK_USABLE(kept.blocks[c][i], c * kGrain);
+                ::operator delete(kept.blocks[c][i]);
+            }
             kept.count[c] = 0;
         }
         kept.bytes = 0;
@@ -59,10 +71,12 @@ void releaseAtThreadEnd() {
 
 void* recycledNew(std::size_t size) {
     const std::size_t c = classOf(size);
-    if (c == 0 || !kRecycling) return ::operator new(size);
+    if (c == 0) return ::operator new(size);
     if (kept.count[c] > 0) {
         kept.bytes -= c * kGrain;
-        return kept.blocks[c][--kept.count[c]];
+        void* const block = kept.blocks[c][--kept.count[c]];
+        MORVIK_USABLE(block, c * kGrain);
+        return block;
     }
     return ::operator new(c * kGrain);
 }
@@ -70,11 +84,12 @@ void* recycledNew(std::size_t size) {
 void recycledDelete(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t c = classOf(size);
-    if (c != 0 && kRecycling) {
+    if (c != 0) {
         if (kept.count[c] < kKept && kept.bytes + c * kGrain <= kMostBytes && kept.release != Release::done) {
             if (kept.release == Release::notSetUp) releaseAtThreadEnd();
             kept.bytes += c * kGrain;
             kept.blocks[c][kept.count[c]++] = block;
+            MORVIK_UNUSABLE(block, c * kGrain);
             return;
         }
     }

@@ -16,18 +16,15 @@ namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-// Whether released blocks are kept. Not under the address sanitizer, so that
-// it still sees every use of a released object.
+// Under the address sanitizer a kept block is marked unusable until it is
+// handed out again, so that the sanitizer still sees every use of a
+// released object.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kRecycling = false;
+#define MORVIK_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool kRecycling = false;
-#else
-constexpr bool kRecycling = true;
+#define MORVIK_ASAN 1
 #endif
-#else
-constexpr bool kRecycling = true;
 #endif
 
 // A block of at least `size` bytes: one this thread kept, else a new one.

@@ -493,11 +493,24 @@ TEST(RecycledBlocks, AReleasedBlockServesTheNextObjectOfItsSize) {
     recycledDelete(first, 200);
     void* second = recycledNew(200);
     std::memset(second, 2, 200);
-    if (kRecycling) {
-        EXPECT_EQ(second, first);
-    }
+    EXPECT_EQ(second, first);
     recycledDelete(second, 200);
 }
+
+#if defined(MORVIK_ASAN)
+// Under the address sanitizer a kept block cannot be used until it is
+// handed out again.
+TEST(RecycledBlocksDeathTest, AKeptBlockIsUnusableUntilHandedOutAgain) {
+    using namespace Morvik::Zibrel::GeneratedCode;
+    EXPECT_DEATH(
+        {
+            auto* block = static_cast<volatile char*>(recycledNew(200));
+            recycledDelete(const_cast<char*>(block), 200);
+            block[0] = 1;
+        },
+        "use-after-poison");
+}
+#endif
 
 TEST(RecycledBlocks, BlocksLiveTogetherNeverShareMemoryWhateverTheirSizes) {
     using namespace Morvik::Zibrel::GeneratedCode;

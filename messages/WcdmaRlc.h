@@ -2,6 +2,9 @@
 // throughput per radio bearer and the link error.
 #pragma once
 
+#include <cstring>
+
+#include "ie/FormatText.h"
 #include "ie/WcdmaIes.h"
 #include "messages/FieldsMessage.h"
 
@@ -10,14 +13,19 @@ namespace Zibrel {
 namespace GeneratedCode {
 
 // "%02X " per octet, each piece only while the text stays below 255
-// characters.
+// characters: the pieces are alike, so the first that does not fit ends it.
 template <class Octets>
 void hexPreview(ValueText& text, const Octets& octets) {
+    constexpr std::size_t kPiece = 3;
+    char* const begin = text.data();
+    char* out = begin + std::strlen(begin);
     for (std::uint8_t octet : octets) {
-        char piece[8];
-        std::snprintf(piece, sizeof piece, "%02X ", octet);
-        appendPiece(text, piece);
+        if (static_cast<std::size_t>(out - begin) + kPiece >= ValueText::size - 1) break;
+        std::memcpy(out, kDigitPairs.hex + 2 * octet, 2);
+        out[2] = ' ';
+        out += kPiece;
     }
+    *out = 0;
 }
 
 struct RlcMessageBody {

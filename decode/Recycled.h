@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace Morvik {
 namespace Zibrel {
@@ -32,6 +33,33 @@ void* recycledNew(std::size_t size);
 // Keeps the block of recycledNew(size) for this thread, or frees it when the
 // thread keeps enough of its size or in all already, or when it is large.
 void recycledDelete(void* block, std::size_t size) noexcept;
+
+// The storage of the lists a record's objects read: its blocks are kept and
+// reused as the objects' are.
+template <class T>
+struct RecycledAllocator {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "blocks have the default alignment");
+    using value_type = T;
+
+    RecycledAllocator() = default;
+    template <class U>
+    RecycledAllocator(const RecycledAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(recycledNew(n * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t n) noexcept { recycledDelete(block, n * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const RecycledAllocator<U>&) const noexcept {
+        return true;
+    }
+    template <class U>
+    bool operator!=(const RecycledAllocator<U>&) const noexcept {
+        return false;
+    }
+};
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

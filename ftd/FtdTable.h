@@ -121,7 +121,7 @@ private:
     std::size_t freeSlotFor(unsigned id) const;
 
     const FtdParameterTable& table_;
-    std::vector<Filled> filled_;  // in the order read; in slot order once decode returns
+    std::vector<Filled, RecycledAllocator<Filled>> filled_;  // in the order read; in slot order once decode returns
     std::uint64_t namedFilled_[kMaxNamedSlots / 64] = {};
     std::size_t dataFailFilled_ = 0;
 };

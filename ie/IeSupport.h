@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "decode/DecodeData.h"
+#include "decode/Recycled.h"
 #include "ie/FormatText.h"
 #include "valuenames/ValueNames.h"
 
@@ -120,11 +121,11 @@ public:
     }
     const T& operator[](std::size_t i) const { return items_[i]; }
     T& operator[](std::size_t i) { return items_[i]; }
-    typename std::vector<T>::const_iterator begin() const { return items_.begin(); }
-    typename std::vector<T>::const_iterator end() const { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
 
 private:
-    std::vector<T> items_;
+    std::vector<T, RecycledAllocator<T>> items_;
 };
 
 // The stops of an element loop besides an error and the capacity.

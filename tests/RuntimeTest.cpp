@@ -497,6 +497,26 @@ TEST(RecycledBlocks, AReleasedBlockServesTheNextObjectOfItsSize) {
     recycledDelete(second, 200);
 }
 
+// A list's storage: it keeps its elements as it grows through the size
+// classes and past the largest kept one, and the block of a released list
+// serves the next list of its size.
+TEST(RecycledBlocks, ListsGrowKeepingTheirElementsAndReuseReleasedStorage) {
+    using namespace Morvik::Zibrel::GeneratedCode;
+    using List = std::vector<std::uint32_t, RecycledAllocator<std::uint32_t>>;
+    const std::uint32_t* released = nullptr;
+    {
+        List list;
+        for (std::uint32_t i = 0; i < 3000; ++i) list.push_back(i * 7);  // up to 12,000 bytes
+        for (std::uint32_t i = 0; i < 3000; ++i) ASSERT_EQ(list[i], i * 7);
+        List small(40, 5);
+        released = small.data();
+    }
+    List next(40, 6);
+    EXPECT_EQ(next.data(), released);
+    EXPECT_EQ(next.front(), 6u);
+    EXPECT_EQ(next.back(), 6u);
+}
+
 #if defined(MORVIK_ASAN)
 // Under the address sanitizer a kept block cannot be used until it is
 // handed out again.

@@ -18,31 +18,46 @@ namespace GeneratedCode {
 namespace {
 
 // Blocks are kept by size class, in steps of kGrain bytes up to kClasses
-// steps, up to kKept of each (a record's header and message may share a
-// class, and a record may hold several objects of one class) and kMostBytes
-// in all. Larger objects go to the heap each time.
+// steps; larger objects go to the heap each time. A class keeps up to kKept
+// blocks (a record's header and message may share a class, and a record may
+// hold several objects of one class), fewer of the larger classes, so that
+// a thread keeps at most kClassBytes of each class and kClasses times that
+// in all.
 constexpr std::size_t kGrain = 64;
 constexpr std::size_t kClasses = 32;
 constexpr std::size_t kKept = 16;
-constexpr std::size_t kMostBytes = 64 * 1024;
+constexpr std::size_t kClassBytes = 2048;
+
+struct Limits {
+    unsigned char of[kClasses + 1] = {};
+    constexpr Limits() {
+        for (std::size_t c = 1; c <= kClasses; ++c) {
+            const std::size_t fit = kClassBytes / (c * kGrain);
+            of[c] = static_cast<unsigned char>(fit < kKept ? fit : kKept);
+        }
+    }
+};
+constexpr Limits kLimits;
 
 // The class of a size, or 0 when it is not kept (no size or too large).
-std::size_t classOf(std::size_t size) {
+inline std::size_t classOf(std::size_t size) {
     const std::size_t c = (size + kGrain - 1) / kGrain;
     return c <= kClasses ? c : 0;
 }
 
 // Plain data, so that the thread's blocks are found without first asking
-// whether they were set up; what releases them at the thread's end is set up
-// with the first block kept, and once it has run nothing more is kept.
+// whether they were set up. The kept blocks of a class form a list through
+// their first bytes. What releases them at the thread's end is set up with
+// the first block kept; once it has run nothing more is kept.
 enum class Release : unsigned char { notSetUp, setUp, done };
 struct KeptBlocks {
-    void* blocks[kClasses + 1][kKept];
+    void* first[kClasses + 1];
     unsigned char count[kClasses + 1];
-    std::size_t bytes;  // kept in all
     Release release;
 };
 thread_local KeptBlocks kept;
+
+inline void* next(void* block) { return *static_cast<void**>(block); }
 
 struct ReleaseAtThreadEnd {
     ReleaseAtThreadEnd() = default;
@@ -50,21 +65,35 @@ struct ReleaseAtThreadEnd {
     ReleaseAtThreadEnd& operator=(const ReleaseAtThreadEnd&) = delete;
     ~ReleaseAtThreadEnd() {
         for (std::size_t c = 1; c <= kClasses; ++c) {
-            for (unsigned i = 0; i < kept.count[c]; ++i) {
-                MORVIK_USABLE(kept.blocks[c][i], c * kGrain);
-                ::operator delete(kept.blocks[c][i]);
+            while (void* const block = kept.first[c]) {
+                MORVIK_USABLE(block, c * kGrain);
+                kept.first[c] = next(block);
+                ::operator delete(block);
             }
             kept.count[c] = 0;
         }
-        kept.bytes = 0;
         kept.release = Release::done;
     }
 };
 
-void releaseAtThreadEnd() {
-    static thread_local ReleaseAtThreadEnd release;
-    static_cast<void>(release);
-    kept.release = Release::setUp;
+// A block that the common way does not keep: kept once the thread's
+// release is set up, else freed.
+[[gnu::noinline]] void keepFirstOrFree(void* block, std::size_t c) noexcept {
+    if (c != 0 && kept.release == Release::notSetUp) {
+        static thread_local ReleaseAtThreadEnd release;
+        static_cast<void>(release);
+        kept.release = Release::setUp;
+        recycledDelete(block, c * kGrain);
+        return;
+    }
+    ::operator delete(block);
+}
+
+inline void keep(void* block, std::size_t c) {
+    *static_cast<void**>(block) = kept.first[c];
+    kept.first[c] = block;
+    ++kept.count[c];
+    MORVIK_UNUSABLE(block, c * kGrain);
 }
 
 }  // namespace
@@ -72,28 +101,22 @@ void releaseAtThreadEnd() {
 void* recycledNew(std::size_t size) {
     const std::size_t c = classOf(size);
     if (c == 0) return ::operator new(size);
-    if (kept.count[c] > 0) {
-        kept.bytes -= c * kGrain;
-        void* const block = kept.blocks[c][--kept.count[c]];
-        MORVIK_USABLE(block, c * kGrain);
-        return block;
-    }
-    return ::operator new(c * kGrain);
+    void* const block = kept.first[c];
+    if (!block) return ::operator new(c * kGrain);
+    MORVIK_USABLE(block, c * kGrain);
+    kept.first[c] = next(block);
+    --kept.count[c];
+    return block;
 }
 
 void recycledDelete(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t c = classOf(size);
-    if (c != 0) {
-        if (kept.count[c] < kKept && kept.bytes + c * kGrain <= kMostBytes && kept.release != Release::done) {
-            if (kept.release == Release::notSetUp) releaseAtThreadEnd();
-            kept.bytes += c * kGrain;
-            kept.blocks[c][kept.count[c]++] = block;
-            MORVIK_UNUSABLE(block, c * kGrain);
-            return;
-        }
+    if (c != 0 && kept.count[c] < kLimits.of[c] && kept.release == Release::setUp) {
+        keep(block, c);
+        return;
     }
-    ::operator delete(block);
+    keepFirstOrFree(block, c);
 }
 
 }  // namespace GeneratedCode

@@ -31,7 +31,7 @@ namespace GeneratedCode {
 // A block of at least `size` bytes: one this thread kept, else a new one.
 void* recycledNew(std::size_t size);
 // Keeps the block of recycledNew(size) for this thread, or frees it when the
-// thread keeps enough of its size or in all already, or when it is large.
+// thread keeps enough of its size already, or when it is large.
 void recycledDelete(void* block, std::size_t size) noexcept;
 
 // The storage of the lists a record's objects read: its blocks are kept and

@@ -230,7 +230,9 @@ const std::vector<Record>& stream(StreamKind kind) {
 // look-ups and three stores an octet, and the payload's end found by a
 // compare (a remainder here, an integer division an octet, made this floor
 // two to three times slower than it need be and every ratio to it as much
-// too flattering).
+// too flattering). This file is compiled with its loops on 64-byte lines
+// (CMakeLists.txt), so that the inner loop's speed does not hang on where
+// the linker puts it.
 void writeHexLines(std::string& out, const std::vector<std::uint8_t>& payload, std::size_t length) {
     static const char digits[] = "0123456789ABCDEF";
     static const std::uint8_t none[1] = {0};

@@ -50,15 +50,22 @@ inline char* decimalDigits(Unsigned value, char* end) {
     return end + (value < 10);
 }
 
+// An octet's two upper-case hexadecimal digits ("%02X") at out; returns
+// where they end.
+inline char* hexOctet(char* out, unsigned octet) {
+    std::memcpy(out, kDigitPairs.hex + 2 * (octet & 255), 2);
+    return out + 2;
+}
+
 // The upper-case hexadecimal digits of value, as decimalDigits.
 inline char* hexDigits(unsigned value, char* end) {
     while (value >= 256) {
         end -= 2;
-        std::memcpy(end, kDigitPairs.hex + 2 * (value & 255), 2);
+        hexOctet(end, value);
         value >>= 8;
     }
     end -= 2;
-    std::memcpy(end, kDigitPairs.hex + 2 * value, 2);
+    hexOctet(end, value);
     return end + (value < 16);
 }
 

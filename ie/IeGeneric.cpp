@@ -60,7 +60,7 @@ int IeHexDataString::decodeText(DecodeTextData& t) const {
     shown[n] = 0;
     return showAccountedArray(t, "Data string (hex)", preview.c_str(), octets, 8, [](ValueText& item, std::uint8_t o) {
         char* const text = item.data();
-        std::memcpy(text, kDigitPairs.hex + 2 * o, 2);
+        hexOctet(text, o);
         text[2] = ' ';
         text[3] = '(';
         text[4] = printable(o) ? static_cast<char>(o) : '_';

@@ -21,9 +21,8 @@ void hexPreview(ValueText& text, const Octets& octets) {
     char* out = begin + std::strlen(begin);
     for (std::uint8_t octet : octets) {
         if (static_cast<std::size_t>(out - begin) + kPiece >= ValueText::size - 1) break;
-        std::memcpy(out, kDigitPairs.hex + 2 * octet, 2);
-        out[2] = ' ';
-        out += kPiece;
+        out = hexOctet(out, octet);
+        *out++ = ' ';
     }
     *out = 0;
 }

@@ -48,7 +48,7 @@ const FtdIdSlot* firstWithId(const std::vector<FtdIdSlot>& byId, unsigned id) {
 
 FtdParameterTable ftdTable(const FtdParameterSlot* named, std::size_t namedCount, std::size_t dataFail) {
     // The filled named slots are kept as kMaxNamedSlots bits.
-    if (namedCount > kMaxNamedSlots) throw std::length_error("an FTD table has at most 128 named slots");
+    if (namedCount > kMaxNamedSlots) throw std::length_error("an FTD table has more named slots than its filled bits hold");
     FtdParameterTable table{named, namedCount, dataFail, {}};
     for (std::size_t i = 0; i < namedCount; ++i) {
         const auto slot = static_cast<std::uint16_t>(i);

@@ -18,15 +18,15 @@ namespace GeneratedCode {
 
 // Writes a value text in turn from decimal numbers, upper-case hexadecimal
 // ones padded with zeros to a width, and fixed characters, without the
-// formatter. The texts are short (under 40 characters).
+// formatter. The texts are short (under 40 characters); one that would not
+// fit the buffer is cut at its last character.
 class FtdTextWriter {
 public:
-    explicit FtdTextWriter(ValueText& text) : text_(text), at_(text.data()) {}
+    explicit FtdTextWriter(ValueText& text)
+        : text_(text), at_(text.data()), end_(text.data() + ValueText::size - 1) {}
     template <std::size_t N>
     FtdTextWriter& chars(const char (&s)[N]) {
-        std::memcpy(at_, s, N - 1);
-        at_ += N - 1;
-        return *this;
+        return put(s, s + N - 1);
     }
     FtdTextWriter& decimal(unsigned value) {
         char digits[10];
@@ -36,7 +36,7 @@ public:
     FtdTextWriter& hex(unsigned value, unsigned width) {
         char digits[8];
         const char* start = hexDigits(value, digits + sizeof digits);
-        for (auto n = static_cast<unsigned>(digits + sizeof digits - start); n < width; ++n) *at_++ = '0';
+        for (auto n = static_cast<unsigned>(digits + sizeof digits - start); n < width && at_ < end_; ++n) *at_++ = '0';
         return put(start, digits + sizeof digits);
     }
     const char* text() {
@@ -46,12 +46,13 @@ public:
 
 private:
     FtdTextWriter& put(const char* from, const char* to) {
-        while (from != to) *at_++ = *from++;
+        while (from != to && at_ < end_) *at_++ = *from++;
         return *this;
     }
 
     ValueText& text_;
     char* at_;
+    char* const end_;  // the terminating zero's place at the latest
 };
 
 // The bits of an element's value: Length counts the id and the Length octet

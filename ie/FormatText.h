@@ -2,7 +2,9 @@
 // (at most size - 1 characters, then a terminating zero; nothing when size is
 // 0). The conversions the value texts use for integers, characters,
 // strings and fixed-notation doubles are written directly; any other format
-// goes to vsnprintf, so the text is always what vsnprintf would write.
+// goes to vsnprintf, so the text is always what vsnprintf would write in the
+// C locale. A double written directly shows '.' as its point whatever the
+// process's locale; the few formats left to vsnprintf follow the locale.
 #pragma once
 
 #include <cstdarg>

@@ -309,10 +309,13 @@ inline const char* formatInto(char* buf, int size, const char* fmt, ...) {
 // Texts built from pieces (previews, octet lists, digit strings): a piece is
 // appended only when the text stays below 255 characters with it; one that
 // does not fit is dropped whole. True when it was taken.
+inline bool pieceFits(std::size_t used, std::size_t add) {
+    return used + add < static_cast<std::size_t>(ValueText::size - 1);
+}
 inline bool appendPiece(ValueText& text, const char* piece) {
     std::size_t used = std::strlen(text.c_str());
     std::size_t add = std::strlen(piece);
-    if (used + add >= static_cast<std::size_t>(ValueText::size - 1)) return false;
+    if (!pieceFits(used, add)) return false;
     std::memcpy(text.data() + used, piece, add + 1);
     return true;
 }

@@ -20,7 +20,7 @@ void hexPreview(ValueText& text, const Octets& octets) {
     char* const begin = text.data();
     char* out = begin + std::strlen(begin);
     for (std::uint8_t octet : octets) {
-        if (static_cast<std::size_t>(out - begin) + kPiece >= ValueText::size - 1) break;
+        if (!pieceFits(static_cast<std::size_t>(out - begin), kPiece)) break;
         out = hexOctet(out, octet);
         *out++ = ' ';
     }

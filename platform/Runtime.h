@@ -48,7 +48,7 @@ class LogDecoderState {};
 // All texts stand in one buffer, each behind its kind and length: the
 // object's own room while they fit there, which is enough for most records
 // with faults, else one on the heap that holds them all; entries() walks them.
-// The bit reader and the decode context write their texts straight into it.
+// A text put together from parts is written straight into it (addInPlace).
 class ErrorInfo {
 public:
     struct Entry {
@@ -68,11 +68,16 @@ public:
     void addWarning(const std::string& text) { add(false, text.data(), text.size()); }
     void addError(const std::string& text) { add(true, text.data(), text.size()); }
     void add(bool isError, const char* text, std::size_t length);
+    // Adds an entry whose text write(p) puts together at p, up to maxLength
+    // characters, returning its end.
+    template <class Write>
+    void addInPlace(bool isError, std::size_t maxLength, Write write) {
+        endEntry(write(startEntry(isError, maxLength)));
+    }
     Entries entries() const;
 
 private:
     friend class BitData;
-    friend class DecodeData;
 
     static constexpr std::size_t kOwnRoom = 512;
     // Per entry: kind ('E' or 'W'), length (4 octets, least significant first), text.

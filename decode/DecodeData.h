@@ -103,7 +103,12 @@ private:
 
     BitData bitData;
     BitPos bitPos;
-    ErrorInfo ownErrorInfo;  // the context's own collector, as every decode context has; faults go to the caller's
+    // Nothing reports here: faults go to the caller's collector. The member
+    // stays because it is part of the context's layout, which the layer-3
+    // library shares: its decoders receive this same context and find the
+    // members behind it (the caller's collector, the layer-3 start) where
+    // that layout puts them. It costs about 9 instructions a record.
+    ErrorInfo ownErrorInfo;
     ErrorInfo* callerErrorInfo;
     unsigned l3StartBitPos = 0;
     unsigned headerKind;

@@ -76,17 +76,20 @@ public:
 private:
     // The warning's text written into the collector in place: its fixed
     // part, the field's name and five numbers of up to eleven characters.
-    void report(const char* field, std::size_t fieldLength, long long value, int min, int max, unsigned startBit,
-                unsigned endBit) {
-        char* p = callerErrorInfo->startEntry(false, fieldLength + 128);
-        p = put(p, "Range fault in field ");
-        p = put(p, field, fieldLength);
-        p = number(put(p, ", value = "), value);
-        p = number(put(p, ", range = ["), min);
-        p = number(put(p, ", "), max);
-        p = number(put(p, "], bitpos ["), startBit);
-        p = number(put(p, ", "), endBit);
-        callerErrorInfo->endEntry(put(p, "]"));
+    // Out of line, as range faults are rare: inlined into the readers that
+    // check a range, it cost some 8 instructions a record.
+    [[gnu::noinline]] void report(const char* field, std::size_t fieldLength, long long value, int min, int max,
+                                  unsigned startBit, unsigned endBit) {
+        callerErrorInfo->addInPlace(false, fieldLength + 128, [&](char* p) {
+            p = put(p, "Range fault in field ");
+            p = put(p, field, fieldLength);
+            p = number(put(p, ", value = "), value);
+            p = number(put(p, ", range = ["), min);
+            p = number(put(p, ", "), max);
+            p = number(put(p, "], bitpos ["), startBit);
+            p = number(put(p, ", "), endBit);
+            return put(p, "]");
+        });
     }
     static char* put(char* p, const char* text, std::size_t length) {
         std::memcpy(p, text, length);
@@ -100,7 +103,12 @@ private:
 
     BitData bitData;
     BitPos bitPos;
-    ErrorInfo ownErrorInfo;  // the context's own collector, as every decode context has; faults go to the caller's
+    // Nothing reports here: faults go to the caller's collector. The member
+    // stays because it is part of the context's layout, which the layer-3
+    // library shares: its decoders receive this same context and find the
+    // members behind it (the caller's collector, the layer-3 start) where
+    // that layout puts them. It costs about 9 instructions a record.
+    ErrorInfo ownErrorInfo;
     ErrorInfo* callerErrorInfo;
     unsigned l3StartBitPos = 0;
     unsigned headerKind;

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "platform/Runtime.h"
+
 #if defined(MORVIK_ASAN)
 #include <sanitizer/asan_interface.h>
 #define MORVIK_UNUSABLE(block, size) ASAN_POISON_MEMORY_REGION(block, size)
@@ -120,5 +122,12 @@ void recycledDelete(void* block, std::size_t size) noexcept {
 }
 
 }  // namespace GeneratedCode
+
+void* Runtime::RecycledObject::operator new(std::size_t size) { return GeneratedCode::recycledNew(size); }
+
+void Runtime::RecycledObject::operator delete(void* block, std::size_t size) noexcept {
+    GeneratedCode::recycledDelete(block, size);
+}
+
 }  // namespace Zibrel
 }  // namespace Morvik

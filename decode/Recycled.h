@@ -3,11 +3,10 @@
 // next record's are made, so each thread keeps their blocks for the next
 // record instead of handing them back to the heap and asking for them again.
 //
-// A class takes part by declaring
-//     static void* operator new(std::size_t size) { return recycledNew(size); }
-//     static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
-// Its objects are still made with new and released with delete (through a
-// virtual destructor, delete passes the size of the object's own class).
+// A class takes part by deriving from the runtime's RecycledObject, whose
+// allocation functions are defined here. Its objects are still made with new
+// and released with delete (through a virtual destructor, delete passes the
+// size of the object's own class).
 #pragma once
 
 #include <cstddef>

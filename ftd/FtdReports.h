@@ -56,13 +56,11 @@ using MsgNokiaFtdWcdmaGroup5ParametersReport = FtdTableReport<0x42F1, wcdmaGroup
 using MsgNokiaWlanInformationMessage = FtdTableReport<0x5F02, wlanInformationTable, FtdUnhandledLabel::Spaced>;
 
 // A GSM parameter set: its table's slots, without count or unhandled step.
+// Made afresh for each record: its memory is kept for the next.
 template <const FtdParameterTable& (*Table)()>
-class IeFtdGsmParameters {
+class IeFtdGsmParameters : public Runtime::RecycledObject {
 public:
     IeFtdGsmParameters() : slots(Table()) {}
-    // Made afresh for each record: its memory is kept for the next.
-    static void* operator new(std::size_t size) { return recycledNew(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
 
     void decode(DecodeData& d) {
         slots.clear();

@@ -87,11 +87,8 @@ FtdParameterTable ftdTable(const FtdParameterSlot (&named)[N], std::size_t dataF
 
 // The value of one filled slot, made afresh with new for each element that
 // fills it: its memory is kept for the next record's values.
-struct FtdValueObject {
+struct FtdValueObject : Runtime::RecycledObject {
     FtdValue value;
-
-    static void* operator new(std::size_t size) { return recycledNew(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
 };
 
 // The filled slots of one table, each with its owned value, in table order.

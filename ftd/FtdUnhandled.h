@@ -25,17 +25,14 @@ private:
     IeHexDataString octets;
 };
 
-class IeFtdUnhandledList {
+// Made afresh for each record that has unhandled items: its memory is kept
+// for the next.
+class IeFtdUnhandledList : public Runtime::RecycledObject {
 public:
     struct Item {
         unsigned ieId = 0;
         IeFtdUnhandledData data;
     };
-
-    // Made afresh for each record that has unhandled items: its memory is
-    // kept for the next.
-    static void* operator new(std::size_t size) { return recycledNew(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
 
     // Items while no error is flagged, fewer than 100 are read and at least
     // 32 bits are left.

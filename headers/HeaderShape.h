@@ -38,11 +38,8 @@ enum class ValuesFrom { layout, runtime };
 // default) a layout without a matching lookup does not compile. Tag only
 // tells apart classes of equal layout.
 template <class Layout, ValuesFrom values = ValuesFrom::layout, class Tag = Layout>
-class GeneratedHeader final : public MessageHeaderDecodeText {
+class GeneratedHeader final : public MessageHeaderDecodeText, public Runtime::RecycledObject {
 public:
-    // Made afresh for each record: its memory is kept for the next.
-    static void* operator new(std::size_t size) { return recycledNew(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
     bool decode(DecodeData& d) override {
         layout.decode(d);
         return !d.isErrorOrWarning();

@@ -5,7 +5,6 @@
 
 #include "headers/HeaderShape.h"
 #include "headers/HeaderValues.h"
-#include "headers/MsgHeaderNokiaEmpty.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -197,6 +196,8 @@ using MsgHeaderNokiaMeasurementTraceMessage = GeneratedHeader<NokiaLegacyPrefix<
 using MsgHeaderNokiaFtdParameterMessage = GeneratedHeader<FtdParameterLayout>;
 // The uplink block alone, no layer-3 start; no header kind creates it.
 using MsgHeaderNokiaLayer1TraceUplinkHeader = GeneratedHeader<NokiaGsmUlHeader>;
+// No trace header at all: the message body starts at bit 0.
+using MsgHeaderNokiaEmpty = GeneratedHeader<IeEmpty, ValuesFrom::runtime>;
 
 }  // namespace GeneratedCode
 }  // namespace Zibrel

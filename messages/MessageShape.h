@@ -70,15 +70,12 @@ inline unsigned channelTypeOf(MessageDecodeText& message) {
 // header values (either clears its presence flags first);
 // decodeText(DecodeTextData&) const. A mismatch does not compile.
 template <unsigned Id, class Body, HeaderValues Asks = HeaderValues::notAsked>
-class BodyMessage final : public MessageDecodeText {
+class BodyMessage final : public MessageDecodeText, public Runtime::RecycledObject {
 public:
     static constexpr unsigned kId = Id;
     // The catalogue name of the id, found when the class is compiled.
     static constexpr const char* kTitle = Decoder::Text::messageTitle(Id);
     explicit BodyMessage(MessageHeaderDecodeText* header) : MessageDecodeText(header) {}
-    // Made afresh for each record: its memory is kept for the next.
-    static void* operator new(std::size_t size) { return recycledNew(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { recycledDelete(block, size); }
     // Position 0, the header's decode, then the body (which clears its
     // presence flags first); true when no error or warning was reported.
     bool decode(DecodeData& d, const LogDecoderState&) {

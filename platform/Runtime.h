@@ -48,7 +48,7 @@ class LogDecoderState {};
 // All texts stand in one buffer, each behind its kind and length: the
 // object's own room while they fit there, which is enough for most records
 // with faults, else one on the heap that holds them all; entries() walks them.
-// The bit reader and the decode context write their texts straight into it.
+// A text put together from parts is written straight into it (addInPlace).
 class ErrorInfo {
 public:
     struct Entry {
@@ -68,11 +68,16 @@ public:
     void addWarning(const std::string& text) { add(false, text.data(), text.size()); }
     void addError(const std::string& text) { add(true, text.data(), text.size()); }
     void add(bool isError, const char* text, std::size_t length);
+    // Adds an entry whose text write(p) puts together at p, up to maxLength
+    // characters, returning its end.
+    template <class Write>
+    void addInPlace(bool isError, std::size_t maxLength, Write write) {
+        endEntry(write(startEntry(isError, maxLength)));
+    }
     Entries entries() const;
 
 private:
     friend class BitData;
-    friend class DecodeData;
 
     static constexpr std::size_t kOwnRoom = 512;
     // Per entry: kind ('E' or 'W'), length (4 octets, least significant first), text.
@@ -241,6 +246,17 @@ private:
     mutable unsigned nearLimits_[kNearLimits] = {};
     mutable std::size_t limitCount_ = 0;
     mutable std::vector<unsigned> farLimits_;
+};
+
+// The base of the objects a decoder makes afresh for every record and
+// releases before it makes the next record's: its headers and messages and
+// the parts they make as they decode. Their memory comes from, and goes back
+// to, the two allocation functions below, which the decoder defines, so that
+// it can keep the blocks of one record's objects for the next.
+class RecycledObject {
+public:
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 };
 
 class MessageHeader {

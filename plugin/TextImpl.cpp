@@ -5,15 +5,12 @@
 #include <utility>
 
 #include "decode/DecodeData.h"
-#include "headers/Factories.h"
 #include "platform/l3/L3.h"
 #include "plugin/AdditionalInfo.h"
 #include "plugin/catalogue/Catalogue.h"
 #include "plugin/Dispatch.h"
 
 using namespace Morvik::Zibrel::Runtime;
-using Morvik::Zibrel::GeneratedCode::MessageHeaderFactoryNokia;
-using Morvik::Zibrel::GeneratedCode::MessageHeaderFactoryNokiaL2L3;
 
 namespace Morvik {
 namespace Decoder {
@@ -21,19 +18,6 @@ namespace Text {
 
 const int kRecordTypes[15] = {4087, 4086, 4084, 4085, 4088, 4091, 4094, 8201,
                               8203, 8212, 8220, 8221, 8207, 4081, 4080};
-
-namespace {
-
-// createMessageHeader, inline in the two requests of every record.
-inline std::unique_ptr<MessageHeaderDecodeText> headerFor(unsigned headerKind) {
-    std::unique_ptr<MessageHeaderDecodeText> header(MessageHeaderFactoryNokia().createHeader(headerKind));
-    if (!header) header.reset(MessageHeaderFactoryNokiaL2L3().createHeader(headerKind));
-    return header;
-}
-
-}  // namespace
-
-std::unique_ptr<MessageHeaderDecodeText> createMessageHeader(unsigned headerKind) { return headerFor(headerKind); }
 
 InternalTextDecoderInterfaceImpl::InternalTextDecoderInterfaceImpl() = default;
 InternalTextDecoderInterfaceImpl::~InternalTextDecoderInterfaceImpl() = default;
@@ -53,7 +37,7 @@ TextImpl::TextImpl() {
 TextImpl::~TextImpl() = default;
 
 bool TextImpl::decodeToSink(const Log& log, const LogDecoderState& state, ErrorInfo& errorInfo, TextSink* sink) {
-    const std::unique_ptr<MessageHeaderDecodeText> header = headerFor(log.getHeaderKind());
+    const std::unique_ptr<MessageHeaderDecodeText> header = createMessageHeader(log.getHeaderKind());
     if (!header) return false;
     DecodeTextData textData(sink, &errorInfo);
     if (Zibrel::GeneratedCode::decodeNokiaMessageText(log, header.get(), textData, state)) return true;
@@ -62,7 +46,7 @@ bool TextImpl::decodeToSink(const Log& log, const LogDecoderState& state, ErrorI
 }
 
 std::string TextImpl::getAdditionalInfo(const Log& log, const LogDecoderState& state, ErrorInfo& errorInfo) {
-    const std::unique_ptr<MessageHeaderDecodeText> header = headerFor(log.getHeaderKind());
+    const std::unique_ptr<MessageHeaderDecodeText> header = createMessageHeader(log.getHeaderKind());
     if (!header) return std::string();
     // The usual answer, layer 3's, is made in the caller's string.
     std::string text = Zibrel::GeneratedCode::nokiaAdditionalInfo(log, header.get(), state, errorInfo);

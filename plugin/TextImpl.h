@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "headers/Factories.h"
 #include "platform/Framework.h"
 
 namespace Morvik {
@@ -41,8 +42,14 @@ public:
 };
 
 // The header object for a header kind, from the first factory that knows it;
-// null when neither does.
-std::unique_ptr<Zibrel::Runtime::MessageHeaderDecodeText> createMessageHeader(unsigned headerKind);
+// null when neither does. Inline in the two requests of every record: a call
+// costs some 18 instructions.
+inline std::unique_ptr<Zibrel::Runtime::MessageHeaderDecodeText> createMessageHeader(unsigned headerKind) {
+    std::unique_ptr<Zibrel::Runtime::MessageHeaderDecodeText> header(
+        Zibrel::GeneratedCode::MessageHeaderFactoryNokia().createHeader(headerKind));
+    if (!header) header.reset(Zibrel::GeneratedCode::MessageHeaderFactoryNokiaL2L3().createHeader(headerKind));
+    return header;
+}
 
 // The record types this decoder registers, in registration order.
 extern const int kRecordTypes[15];

@@ -7,15 +7,18 @@
 //             kinds of variant as tools/record-variants.sh writes, from a
 //             fixed seed
 // Three ways over the same records:
-//   Floor            the payload written as hex lines into a reused buffer
-//                    until it is as long as the record's decoded text
+//   Floor            a plain hex dump as long as the record's decoded text
+//                    (writeHexLines)
 //   DecodeToSink     decodeToSink into a sink that only counts bytes
 //   DecodeToString   decodeToString, then getAdditionalInfo, as the suite asks
-// Each reports records/s, heap allocations and heap bytes per record.
-// Ratios runs the three in turn over a whole stream, again and again, so that
-// a busy machine slows them alike, and gives the two decodes' ratios to the
-// floor. LargeScanResults decodes one scan-results record of about 1 MB and
-// reports its peak heap against the length of its text.
+// The benchmarks:
+//   Floor, DecodeToSink, DecodeToString (/samples, /mutated)
+//                    one way alone: records/s, heap allocations and bytes
+//   Ratios           the two decodes' times against the floor's
+//   LargeScanResults one scan-results record of about 1 MB, and
+//   LargeAllOnes     three list records of 64 KiB, every octet FF: the peak
+//                    heap against the length of the text
+// How to run them and read their figures: README.md here.
 //
 //   decode-benchmark [--samples DIR] [google benchmark options]
 //   decode-benchmark [--samples DIR] --passes N [--stream mutated]
@@ -228,11 +231,8 @@ const std::vector<Record>& stream(StreamKind kind) {
 // until the text is `length` long, into a buffer whose room is kept from
 // record to record. Its inner loop does no more than it must: two table
 // look-ups and three stores an octet, and the payload's end found by a
-// compare (a remainder here, an integer division an octet, made this floor
-// two to three times slower than it need be and every ratio to it as much
-// too flattering). This file is compiled with its loops on 64-byte lines
-// (CMakeLists.txt), so that the inner loop's speed does not hang on where
-// the linker puts it.
+// compare, not a remainder (an integer division an octet; README.md here
+// tells what it cost).
 void writeHexLines(std::string& out, const std::vector<std::uint8_t>& payload, std::size_t length) {
     static const char digits[] = "0123456789ABCDEF";
     static const std::uint8_t none[1] = {0};

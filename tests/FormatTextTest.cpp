@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "ie/FormatText.h"
 
@@ -90,21 +92,6 @@ TEST(FormatText, IntegerCharacterAndStringConversionsWriteAsVsnprintf) {
     EXPECT_AS_VSNPRINTF(256, "no conversion");
 }
 
-TEST(FormatText, EnumerationTextsWriteAsVsnprintf) {
-    for (std::size_t size : {0u, 1u, 3u, 6u, 256u}) {
-        for (int v : {0, 5, -5, 1234567, -2147483647 - 1}) {
-            for (const char* name : {"", "Name", "ERROR Unknown enum"}) {
-                char own[300] = "xxxx", reference[300] = "xxxx";
-                Morvik::Zibrel::GeneratedCode::formatEnumText(own, size, v, name);
-                std::snprintf(reference, size, "(%d) %s", v, name);
-                const std::unique_ptr<char[]> exact(new char[size]);  // as in keepsWhatFollows
-                Morvik::Zibrel::GeneratedCode::formatEnumText(exact.get(), size, v, name);
-                EXPECT_STREQ(own, reference) << size << " " << v << " " << name;
-            }
-        }
-    }
-}
-
 TEST(FormatText, TextsAreCutAsVsnprintfCutsThem) {
     const std::string long255(300, 'n');
     for (std::size_t size : {0u, 1u, 2u, 5u, 9u, 256u}) {
@@ -153,13 +140,19 @@ TEST(FormatText, DirectWritesCutAsVsnprintfAtEverySize) {
     }
 }
 
-// The enumeration text's prefix is written in place in a buffer of 32
-// octets or more, and the name moved with its terminator when it fits.
-TEST(FormatText, EnumerationTextsCutAsVsnprintfAtEverySize) {
+// "(%d) %s" written without the format: at every size around the longest
+// texts, and at the value texts' own size, as snprintf writes and cuts it,
+// and nothing written past the buffer.
+TEST(FormatText, EnumerationTextsWriteAndCutAsSnprintf) {
     const std::string name27(27, 'n'), name28(28, 'n');
-    for (std::size_t size = 0; size <= 40; ++size) {
-        for (int v : {0, 9, -1, 10, 123456, -2147483647 - 1}) {
-            for (const char* name : {"", "Name", name27.c_str(), name28.c_str()}) {
+    const int values[] = {0, 5, -5, 9, 10, -1, 123456, 1234567, -2147483647 - 1};
+    const char* const names[] = {"", "Name", "ERROR Unknown enum", name27.c_str(), name28.c_str()};
+    std::vector<std::size_t> sizes(41);
+    std::iota(sizes.begin(), sizes.end(), 0);
+    sizes.push_back(256);
+    for (std::size_t size : sizes) {
+        for (int v : values) {
+            for (const char* name : names) {
                 char own[300], reference[300];
                 std::memset(own, 'x', sizeof own);
                 std::memset(reference, 'x', sizeof reference);

@@ -39,6 +39,14 @@ Texts texts(std::size_t size, const char* fmt, ...) {
     return {std::string(own, n).c_str(), std::string(reference, n).c_str()};
 }
 
+// formatText alone, where vsnprintf would take long to count what it cuts.
+void own(char* buf, std::size_t size, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    formatText(buf, size, fmt, args);
+    va_end(args);
+}
+
 #define EXPECT_AS_VSNPRINTF(size, ...)                     \
     do {                                                   \
         Texts t = texts(size, __VA_ARGS__);                \
@@ -114,12 +122,10 @@ TEST(FormatText, FixedNotationWritesAsVsnprintf) {
     for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) EXPECT_AS_VSNPRINTF(256, "%.2f %f", v, v);
 }
 
-// Numbers are built aside and moved in fixed moves of 16 or 32 octets, "%d",
-// "%c" and "%02X" are taken before the general way, and "%d", "%s" and
-// "%.2f" alone are written straight into a buffer of 64 octets or more: at
-// every size around those limits the text is cut as vsnprintf cuts it and
-// nothing past the buffer is written. Zero padding wider than a move is left
-// to vsnprintf.
+// Numbers are built aside and moved in by one move of 24 octets while the
+// room allows it, texts by moves of fixed size, and padding is written at
+// the width asked, zeros included: at every size around those moves the
+// text is cut as vsnprintf cuts it and nothing past the buffer is written.
 TEST(FormatText, DirectWritesCutAsVsnprintfAtEverySize) {
     const std::string s62(62, 's'), s63(63, 's'), s64(64, 's');
     for (std::size_t size = 0; size <= 70; ++size) {
@@ -215,6 +221,35 @@ TEST(FormatText, FixedNotationRoundsTheExactBinaryValue) {
         EXPECT_EQ(texts(256, c.fmt, c.value).own, c.text) << c.fmt << " " << c.value;
         EXPECT_EQ(texts(256, inText.c_str(), c.value).own, std::string("[") + c.text + "]") << c.fmt << " " << c.value;
     }
+}
+
+// A width given by '*' and negative asks for the left; the most negative
+// one, whose magnitude no int holds, is the width 2147483648, as in
+// vsnprintf: the text fills the buffer, padded after it. A width beyond the
+// buffer, either way, fills it and stops there.
+TEST(FormatText, WidthsFromTheArgumentsUpToTheLargest) {
+    const struct {
+        const char* fmt;
+        int width;
+        int value;
+        std::string text;
+    } cases[] = {
+        {"[%*d]", -2147483647 - 1, 5, "[5" + std::string(13, ' ')},
+        {"[%-*d]", -2147483647 - 1, 5, "[5" + std::string(13, ' ')},
+        {"ab%*c|", -2147483647 - 1, 'q', "abq" + std::string(12, ' ')},
+        {"[%*d]", 2147483647, 5, "[" + std::string(14, ' ')},
+        {"[%0*X]", 2147483647, 0xAB, "[" + std::string(14, '0')},
+        {"[%-*d]", -3, 7, "[7  ]"},
+        {"[%*d]", -3, -7, "[-7 ]"},
+        {"[%0*d]", 4, -7, "[-007]"},
+    };
+    for (const auto& c : cases) {
+        char buf[16];
+        std::memset(buf, 'x', sizeof buf);
+        own(buf, sizeof buf, c.fmt, c.width, c.value);
+        EXPECT_EQ(std::string(buf), c.text) << c.fmt << " " << c.width;
+    }
+    EXPECT_CUT_AS_VSNPRINTF(256, "[%*d|%*u|%-*X]", -5, -1, 300, 2u, 7, 3u);
 }
 
 TEST(FormatText, OtherConversionsAreLeftToVsnprintf) {

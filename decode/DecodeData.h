@@ -2,11 +2,11 @@
 // error collector, with the helpers every decoder reads through.
 #pragma once
 
-#include <charconv>
 #include <cstring>
 #include <string>
 
 #include "platform/Runtime.h"
+#include "platform/TextWriter.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -80,26 +80,15 @@ private:
     // check a range, it cost some 8 instructions a record.
     [[gnu::noinline]] void report(const char* field, std::size_t fieldLength, long long value, int min, int max,
                                   unsigned startBit, unsigned endBit) {
-        callerErrorInfo->addInPlace(false, fieldLength + 128, [&](char* p) {
-            p = put(p, "Range fault in field ");
-            p = put(p, field, fieldLength);
-            p = number(put(p, ", value = "), value);
-            p = number(put(p, ", range = ["), min);
-            p = number(put(p, ", "), max);
-            p = number(put(p, "], bitpos ["), startBit);
-            p = number(put(p, ", "), endBit);
-            return put(p, "]");
+        const std::size_t room = fieldLength + 128;
+        callerErrorInfo->addInPlace(false, room, [&](char* p) {
+            TextWriter out(p, room);
+            out.text("Range fault in field ").text(field, fieldLength).text(", value = ").decimal(value);
+            out.text(", range = [").decimal(min).text(", ").decimal(max);
+            out.text("], bitpos [").decimal(startBit).text(", ").decimal(endBit).text("]");
+            return out.end();
         });
     }
-    static char* put(char* p, const char* text, std::size_t length) {
-        std::memcpy(p, text, length);
-        return p + length;
-    }
-    template <std::size_t N>
-    static char* put(char* p, const char (&text)[N]) {
-        return put(p, text, N - 1);
-    }
-    static char* number(char* p, long long value) { return std::to_chars(p, p + 20, value).ptr; }
 
     BitData bitData;
     BitPos bitPos;

@@ -29,21 +29,6 @@ bool bySlot(const Filled& a, const Filled& b) {
     return a.slot < b.slot;
 }
 
-// The first entry whose id is not below id (lower_bound): the halves are
-// chosen without a branch, since the ids read differ from one element to
-// the next.
-const FtdIdSlot* firstWithId(const std::vector<FtdIdSlot>& byId, unsigned id) {
-    const FtdIdSlot* first = byId.data();
-    std::size_t n = byId.size();
-    if (n == 0) return first;
-    while (n > 1) {
-        const std::size_t half = n / 2;
-        first = first[half].id < id ? first + half : first;
-        n -= half;
-    }
-    return first + (first->id < id ? 1 : 0);
-}
-
 }  // namespace
 
 FtdParameterTable ftdTable(const FtdParameterSlot* named, std::size_t namedCount, std::size_t dataFail) {
@@ -80,8 +65,10 @@ void FtdSlots::clear() {
 // DataFail slots: these are alike and each takes the first free one, so they
 // fill in table order and the first free one follows those filled.
 std::size_t FtdSlots::freeSlotFor(unsigned id) const {
-    const FtdIdSlot* const end = table_.byId.data() + table_.byId.size();
-    for (const FtdIdSlot* it = firstWithId(table_.byId, id); it != end && it->id == id; ++it)
+    const auto end = table_.byId.end();
+    const auto first = std::lower_bound(table_.byId.begin(), end, id,
+                                        [](const FtdIdSlot& entry, unsigned wanted) { return entry.id < wanted; });
+    for (auto it = first; it != end && it->id == id; ++it)
         if (!isFilled(it->slot)) return it->slot;
     if (dataFailFilled_ < table_.dataFail && id == DataFailSlot.id) return table_.namedCount + dataFailFilled_;
     return table_.size();

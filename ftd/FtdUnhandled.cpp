@@ -19,14 +19,14 @@ void IeFtdUnhandledList::decode(DecodeData& d) {
 // "IE 4660 (1234h) - length 6": the id (16 bits) in decimal and in four hex
 // digits, the Length octet in decimal.
 const char* IeFtdUnhandledList::itemText(ValueText& text, const Item& item) {
-    return FtdTextWriter(text)
-        .chars("IE ")
+    return text.writer()
+        .text("IE ")
         .decimal(item.ieId)
-        .chars(" (")
+        .text(" (")
         .hex(item.ieId, 4)
-        .chars("h) - length ")
+        .text("h) - length ")
         .decimal(item.data.getLength())
-        .text();
+        .terminated();
 }
 
 void IeFtdUnhandledList::decodeText(DecodeTextData& t) const {

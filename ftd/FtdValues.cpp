@@ -43,7 +43,7 @@ void IeFtdSubBlockFailure::decode(DecodeData& d) {
 void IeFtdSubBlockFailure::decodeText(DecodeTextData& t) const {
     t.skipBits(8);
     ValueText text;
-    const char* shown = FtdTextWriter(text).decimal(subBlockId).chars(" (").hex(subBlockId, 4).chars("h)").text();
+    const char* shown = text.writer().decimal(subBlockId).text(" (").hex(subBlockId, 4).text("h)").terminated();
     t.addText(16, "Sub block ID", shown);
     showEnum(t, 8, "Failure reason", failureReason, ftdFailureReasonText);
 }

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 #include <variant>
 
@@ -15,45 +14,6 @@
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
-
-// Writes a value text in turn from decimal numbers, upper-case hexadecimal
-// ones padded with zeros to a width, and fixed characters, without the
-// formatter. The texts are short (under 40 characters); one that would not
-// fit the buffer is cut at its last character.
-class FtdTextWriter {
-public:
-    explicit FtdTextWriter(ValueText& text)
-        : text_(text), at_(text.data()), end_(text.data() + ValueText::size - 1) {}
-    template <std::size_t N>
-    FtdTextWriter& chars(const char (&s)[N]) {
-        return put(s, s + N - 1);
-    }
-    FtdTextWriter& decimal(unsigned value) {
-        char digits[10];
-        return put(decimalDigits(value, digits + sizeof digits), digits + sizeof digits);
-    }
-    // As printf's "%0*X" of width and value.
-    FtdTextWriter& hex(unsigned value, unsigned width) {
-        char digits[8];
-        const char* start = hexDigits(value, digits + sizeof digits);
-        for (auto n = static_cast<unsigned>(digits + sizeof digits - start); n < width && at_ < end_; ++n) *at_++ = '0';
-        return put(start, digits + sizeof digits);
-    }
-    const char* text() {
-        *at_ = 0;
-        return text_.c_str();
-    }
-
-private:
-    FtdTextWriter& put(const char* from, const char* to) {
-        while (from != to && at_ < end_) *at_++ = *from++;
-        return *this;
-    }
-
-    ValueText& text_;
-    char* at_;
-    char* const end_;  // the terminating zero's place at the latest
-};
 
 // The bits of an element's value: Length counts the id and the Length octet
 // too. A Length below 3 bounds nothing, and the value runs to the end of the
@@ -98,8 +58,7 @@ public:
             t.addUInt(Bits, value, "Value");
         else {
             ValueText text;
-            FtdTextWriter writer(text);
-            t.addText(Bits, "Value", writer.decimal(value).chars(" (hex ").hex(value, Bits / 4).chars(")").text());
+            t.addText(Bits, "Value", text.writer().decimal(value).text(" (hex ").hex(value, Bits / 4).text(")").terminated());
         }
     }
 

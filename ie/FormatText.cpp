@@ -1,7 +1,7 @@
 #include "ie/FormatText.h"
 
-#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,88 +13,8 @@ namespace GeneratedCode {
 
 namespace {
 
-// Moves N octets from `from` down to `to`, which may overlap them: all are
-// read before any is written, in fixed moves that need no call.
-template <std::size_t N>
-void moveDown(char* to, const char* from) {
-    char octets[N];
-    std::memcpy(octets, from, N);
-    std::memcpy(to, octets, N);
-}
-
-// Writes text and a terminator at p, cut to `room` characters; when all of
-// it fits its terminator is moved with it.
-void putLast(char* p, std::size_t room, const char* text) {
-    const std::size_t len = std::strlen(text);
-    if (len <= room) {
-        std::memcpy(p, text, len + 1);
-    } else {
-        std::memcpy(p, text, room);
-        p[room] = 0;
-    }
-}
-
-// Appends up to the buffer's capacity; what does not fit is dropped. The
-// buffer has room for one character at least: the last place is the
-// terminator's, which a character put there when the text is full only
-// holds until end().
-class Out {
-public:
-    Out(char* buf, std::size_t size) : p_(buf), last_(buf + size - 1) {}
-    void put(char c) {
-        *p_ = c;
-        p_ += p_ < last_;
-    }
-    void put(const char* text, std::size_t len) {
-        const std::size_t room = static_cast<std::size_t>(last_ - p_);
-        if (len > room) len = room;
-        std::memcpy(p_, text, len);
-        p_ += len;
-    }
-    // A text built in a Scratch: when it is 16 characters or fewer and
-    // there is room for 16 more, all of it in one fixed move of 16 octets
-    // (what follows the text is overwritten later or lies past the end).
-    void putScratch(const char* text, std::size_t len) {
-        if (len <= 16 && last_ - p_ > 16) {
-            std::memcpy(p_, text, 16);
-            p_ += len;
-        } else {
-            put(text, len);
-        }
-    }
-    void repeat(char c, int count) {
-        for (int i = 0; i < count; ++i) put(c);
-    }
-    void end() { *p_ = 0; }
-    // text as the last thing put, then the end.
-    void endWith(const char* text) { putLast(p_, static_cast<std::size_t>(last_ - p_), text); }
-
-private:
-    char* p_;
-    char* const last_;
-};
-
-// Room for a converted value, written backwards from `end`: a fixed number
-// has at most 24 characters ('-', 19 digits, '.', 3 decimals), so 16
-// octets can always be read from its start. The 16 places before `end`
-// hold '0's for a zero-padded number of width 16 or less, and the 16 after
-// it are set so that no octet copied with a text is left unwritten.
-struct Scratch {
-    Scratch() { std::memset(bytes + 24, '0', 32); }
-    char bytes[64];
-    char* end() { return bytes + 40; }
-};
-
-unsigned magnitudeOf(int value) {
-    return value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-}
-
-// decimalDigits of a signed value, a '-' first when it is negative.
-inline char* signedDigits(int value, char* end) {
-    char* start = decimalDigits(magnitudeOf(value), end);
-    if (value < 0) *--start = '-';
-    return start;
-}
+using Runtime::decimalDigits;
+using Runtime::hexDigits;
 
 // A double with 0 to 3 decimals as printf writes it, backwards from `end`:
 // the exact binary value times 10^decimals rounded to the nearest integer,
@@ -104,6 +24,9 @@ inline char* signedDigits(int value, char* end) {
 // remainder by 2^shift: exact shifts. With shift 64 or more n / 2^shift is below 1/2
 // and rounds to 0. Returns null for what it leaves to others: a magnitude
 // of 2^52 or more (shift 0 or less), infinities and NaNs.
+// It buys 2.4% of the instructions of decodeToString with the additional
+// information on the samples (1.4% on the mutated records) and 4.5% of
+// decodeToSink's (2.7%), measured against to_chars for every double.
 template <int Decimals>
 char* fixedDigits(double value, char* end) {
     std::uint64_t bits;
@@ -153,262 +76,172 @@ char* fixedDigits(double value, char* end) {
     }
 }
 
-// %[flags 0 -][width or *](d u X c s), %[-][width][.precision][l]f and %%;
-// false, with nothing promised about the buffer, on any other conversion and
-// on zero padding wider than 16. A finite double with up to 3 decimals is
-// written by fixedDigits, any other by to_chars, whose fixed notation is
-// printf's to the digit.
-bool formatDirect(Out& out, const char* f, va_list args) {
-    for (;; ++f) {
+// A conversion's flags, width and precision.
+struct Directive {
+    bool zero = false, left = false;
+    std::size_t width = 0;
+    int precision = -1;  // none
+};
+
+// A width or precision written in the format, from its first digit c on;
+// false for one beyond INT_MAX, which is left to vsnprintf.
+bool readCount(const char*& f, char& c, std::size_t& count) {
+    for (; c >= '0' && c <= '9'; c = *++f) {
+        if (count > (INT_MAX - 9) / 10) return false;
+        count = count * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return true;
+}
+
+// The converted text, a '-' before it when negative, padded to the width:
+// spaces before it, or after it for '-', or for '0' zeros between the sign
+// and the digits. The text is `length` characters at `text`, in `number`
+// when it is given.
+void putPadded(TextWriter& out, const Directive& directive, bool negative, const char* text, std::size_t length,
+               TextWriter::Number* number) {
+    const std::size_t shown = length + negative;
+    const std::size_t pad = directive.width > shown ? directive.width - shown : 0;
+    if (pad && !directive.left && !directive.zero) out.repeat(' ', pad);
+    if (negative) out.character('-');
+    if (pad && !directive.left && directive.zero) out.repeat('0', pad);
+    if (number)
+        out.number(*number, text);
+    else
+        out.text(text, length);
+    if (pad && directive.left) out.repeat(' ', pad);
+}
+
+// %[flags 0 -][width or *](d u X c s), %[flags 0 -][width][.precision][l]f
+// and %%; false, with nothing promised about the buffer, on any other
+// conversion. A finite double with up to 3 decimals is written by
+// fixedDigits, any other by to_chars, whose fixed notation is printf's to
+// the digit.
+bool interpret(TextWriter& out, const char* f, va_list args) {
+    for (;;) {
         char c;
         for (; (c = *f) != '%'; ++f) {
             if (!c) return true;
-            out.put(c);
+            out.character(c);
         }
         c = *++f;
-        // The commonest conversions, "%d", "%c" and "%02X", without the
-        // general way.
-        if (c == 'd') {
-            Scratch scratch;
-            const char* const start = signedDigits(va_arg(args, int), scratch.end());
-            out.putScratch(start, static_cast<std::size_t>(scratch.end() - start));
-            continue;
-        }
-        if (c == 'c') {
-            out.put(static_cast<char>(va_arg(args, int)));
-            continue;
-        }
-        if (c == '0' && f[1] == '2' && f[2] == 'X') {
-            f += 2;
-            Scratch scratch;  // its '0's pad a single digit
-            const char* const start = std::min<const char*>(hexDigits(va_arg(args, unsigned), scratch.end()),
-                                                            scratch.end() - 2);
-            out.putScratch(start, static_cast<std::size_t>(scratch.end() - start));
-            continue;
-        }
-        bool zero = false, left = false;
-        int width = 0, precision = -1;
+        Directive directive;
         if (c < 'A') {  // flags, width or precision; conversions are letters
             for (;; c = *++f) {
-                if (c == '0') zero = true;
-                else if (c == '-') left = true;
-                else break;
+                if (c == '0')
+                    directive.zero = true;
+                else if (c == '-')
+                    directive.left = true;
+                else
+                    break;
             }
             if (c == '*') {
-                width = va_arg(args, int);
-                if (width < 0) {
-                    left = true;
-                    width = -width;
-                }
+                // A negative width asks for the left; INT_MIN's is 2147483648.
+                const int width = va_arg(args, int);
+                directive.left = directive.left || width < 0;
+                directive.width = width < 0 ? 0u - static_cast<unsigned>(width) : static_cast<unsigned>(width);
                 c = *++f;
-            } else {
-                for (; c >= '0' && c <= '9'; c = *++f) width = width * 10 + (c - '0');
+            } else if (!readCount(f, c, directive.width)) {
+                return false;
             }
             if (c == '.') {
-                precision = 0;
-                for (c = *++f; c >= '0' && c <= '9'; c = *++f) precision = precision * 10 + (c - '0');
+                std::size_t precision = 0;
+                c = *++f;
+                if (!readCount(f, c, precision)) return false;
+                directive.precision = static_cast<int>(precision);
             }
         }
         if (c == 'l' && f[1] == 'f') c = *++f;
-        if (precision >= 0 && c != 'f') return false;
-        // The converted text: built in the scratch back from its end, from
-        // `start` on, or else `len` characters at `text`.
-        Scratch scratch;
-        char* start = nullptr;
-        const char* text = nullptr;
-        std::size_t len = 0;
+        ++f;
+        if (directive.precision >= 0 && c != 'f') return false;
+        // The converted text: `length` characters at `text`, which for a
+        // number are its characters in `number` from `text` on.
+        TextWriter::Number number;
+        TextWriter::Number* inNumber = nullptr;
+        char scratch[64];
+        const char* text = scratch;
+        std::size_t length = 1;
         bool negative = false;
         switch (c) {
-        case 'd': {
-            const int value = va_arg(args, int);
-            negative = value < 0;
-            start = decimalDigits(magnitudeOf(value), scratch.end());
+        case 'd':
+        case 'u':
+        case 'X': {
+            unsigned magnitude;
+            if (c == 'd') {
+                const int value = va_arg(args, int);
+                negative = value < 0;
+                magnitude = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+            } else {
+                magnitude = va_arg(args, unsigned);
+            }
+            text = c == 'X' ? hexDigits(magnitude, number.end()) : decimalDigits(magnitude, number.end());
+            inNumber = &number;
             break;
         }
-        case 'u':
-            start = decimalDigits(va_arg(args, unsigned), scratch.end());
-            break;
-        case 'X':
-            start = hexDigits(va_arg(args, unsigned), scratch.end());
-            break;
         case 'c':
-            if (zero) return false;
-            start = scratch.end() - 1;
-            *start = static_cast<char>(va_arg(args, int));
+            if (directive.zero) return false;
+            scratch[0] = static_cast<char>(va_arg(args, int));
+            break;
+        case 's':
+            if (directive.zero) return false;
+            text = va_arg(args, const char*);
+            if (!text) return false;
+            length = std::strlen(text);
             break;
         case 'f': {
             const double value = va_arg(args, double);
-            if (zero || !std::isfinite(value)) return false;
-            start = fixedDigits(value, precision, scratch.end());
-            if (start) break;
-            const auto written = std::to_chars(scratch.bytes, scratch.bytes + sizeof scratch.bytes, value,
-                                               std::chars_format::fixed, precision < 0 ? 6 : precision);
+            if (!std::isfinite(value)) return false;
+            if (const char* const start = fixedDigits(value, directive.precision, number.end())) {
+                text = start;
+                inNumber = &number;
+                break;
+            }
+            const int precision = directive.precision < 0 ? 6 : directive.precision;
+            const auto written =
+                std::to_chars(scratch, scratch + sizeof scratch, value, std::chars_format::fixed, precision);
             if (written.ec != std::errc()) return false;
-            text = scratch.bytes;
-            len = static_cast<std::size_t>(written.ptr - text);
+            length = static_cast<std::size_t>(written.ptr - scratch);
             break;
         }
-        case 's':
-            if (zero) return false;
-            text = va_arg(args, const char*);
-            if (!text) return false;
-            len = std::strlen(text);
-            break;
         case '%':
-            if (zero || left || width) return false;
-            out.put('%');
+            if (directive.zero || directive.left || directive.width) return false;
+            out.character('%');
             continue;
         default:
             return false;
         }
-        if (start) {
-            if (zero && !left) {
-                const int digits = width - negative;
-                if (digits > 16) return false;
-                if (start > scratch.end() - digits) start = scratch.end() - digits;
-            }
-            if (negative) *--start = '-';
-            text = start;
-            len = static_cast<std::size_t>(scratch.end() - start);
+        if (inNumber) length = static_cast<std::size_t>(number.end() - text);
+        if (c == 'f' && *text == '-') {
+            negative = true;
+            ++text;
+            --length;
         }
-        const int pad = width - static_cast<int>(len);
-        if (pad > 0) {
-            if (!left) out.repeat(' ', pad);
-            out.put(text, len);
-            if (left) out.repeat(' ', pad);
-        } else if (start) {
-            out.putScratch(text, len);
-        } else {
-            out.put(text, len);
-        }
+        putPadded(out, directive, negative, text, length, inNumber);
     }
 }
 
-// "(" and value written backwards from `end`; returns the start.
-char* enumPrefix(int value, char* end) {
-    char* const start = signedDigits(value, end) - 1;
-    *start = '(';
-    return start;
-}
+}  // namespace
 
-// formatEnumText into a buffer too small for its direct way; apart, so that
-// the direct way keeps few registers to save.
-[[gnu::noinline]] void formatShortEnumText(char* buf, std::size_t size, int value, const char* name) {
-    if (!size) return;
-    Scratch scratch;
-    char* const end = scratch.end();
-    std::memcpy(end, ") ", 2);
-    const char* const start = enumPrefix(value, end);
-    Out out(buf, size);
-    out.putScratch(start, static_cast<std::size_t>(end + 2 - start));
-    out.endWith(name);
-}
-
-// formatText by formatDirect, else by vsnprintf.
-[[gnu::noinline]] void formatInterpreted(char* buf, std::size_t size, const char* fmt, va_list args) {
+void formatText(char* buf, std::size_t size, const char* fmt, va_list args) {
     if (!size) return;  // vsnprintf writes nothing either
     va_list again;
     va_copy(again, args);
-    Out out(buf, size);
-    if (formatDirect(out, fmt, args))
-        out.end();
+    TextWriter out(buf, size);
+    if (interpret(out, fmt, args))
+        out.terminated();
     else
         std::vsnprintf(buf, size, fmt, again);
     va_end(again);
 }
 
-// The commonest formats that are one conversion alone: "%d", "%s", and
-// "%.2f" or "%.2lf".
-enum class Alone { none, integer, string, fixed2 };
-
-// The shape of a format from what follows its first character, a '%'.
-Alone aloneShape(const char* after) {
-    switch (after[0]) {
-    case 'd':
-        return after[1] ? Alone::none : Alone::integer;
-    case 's':
-        return after[1] ? Alone::none : Alone::string;
-    case '.': {
-        if (after[1] != '2') return Alone::none;
-        const char* const rest = after[2] == 'l' ? after + 3 : after + 2;
-        return rest[0] == 'f' && !rest[1] ? Alone::fixed2 : Alone::none;
-    }
-    default:
-        return Alone::none;
-    }
-}
-
-// Such a format is written straight into a buffer of kAloneRoom or more: a
-// number (24 characters at most) is built backwards from buf + kAloneEnd
-// and moved to the start in 32 octets, so that nothing past the first 56 is
-// read or written.
-constexpr std::size_t kAloneEnd = 24, kAloneRoom = 64;
-
-void moveAlone(char* buf, const char* start) {
-    const std::size_t len = static_cast<std::size_t>(buf + kAloneEnd - start);
-    moveDown<32>(buf, start);
-    buf[len] = 0;
-}
-
-// "%d" into a buffer of kAloneRoom or more.
-void formatAloneInteger(char* buf, int value) { moveAlone(buf, signedDigits(value, buf + kAloneEnd)); }
-
-// A string or a fixed2 format into a buffer of kAloneRoom or more; a null
-// string and a double that fixedDigits leaves to others go to
-// formatInterpreted.
-[[gnu::noinline]] void formatAlone(Alone shape, char* buf, std::size_t size, const char* fmt, va_list args) {
-    va_list own;  // args stay as they are for formatInterpreted
-    va_copy(own, args);
-    if (shape == Alone::string) {
-        const char* const text = va_arg(own, const char*);
-        va_end(own);
-        if (text) return putLast(buf, size - 1, text);
-    } else {
-        const char* const start = fixedDigits<2>(va_arg(own, double), buf + kAloneEnd);
-        va_end(own);
-        if (start) return moveAlone(buf, start);
-    }
-    formatInterpreted(buf, size, fmt, args);
-}
-
-}  // namespace
-
 void formatEnumText(char* buf, std::size_t size, int value, const char* name) {
-    if (size < 32) {
-        formatShortEnumText(buf, size, value, name);
-        return;
-    }
-    // "(", the value and ") " are 14 characters at most, written directly:
-    // a digit alone in one move, any other value built backwards from
-    // buf + 14 and moved to the start in one move of 16 octets, so that
-    // nothing past the first 30 octets is read or written.
-    std::size_t prefix = 4;
-    if (static_cast<unsigned>(value) < 10) {
-        std::memcpy(buf, "(0) ", 4);
-        buf[1] = static_cast<char>('0' + value);
-    } else {
-        char* const end = buf + 14;
-        std::memcpy(end, ") ", 2);
-        const char* const start = enumPrefix(value, end);
-        moveDown<16>(buf, start);
-        prefix = static_cast<std::size_t>(end + 2 - start);
-    }
-    putLast(buf + prefix, size - 1 - prefix, name);
-}
-
-void formatText(char* buf, std::size_t size, const char* fmt, va_list args) {
-    if (size >= kAloneRoom && fmt[0] == '%') {
-        const Alone shape = aloneShape(fmt + 1);
-        if (shape == Alone::integer) {
-            formatAloneInteger(buf, va_arg(args, int));
-            return;
-        }
-        if (shape != Alone::none) {
-            formatAlone(shape, buf, size, fmt, args);
-            return;
-        }
-    }
-    formatInterpreted(buf, size, fmt, args);
+    if (!size) return;
+    // "(value) " built as one number, so that it is moved in whole.
+    TextWriter::Number prefix;
+    char* const digitsEnd = prefix.end() - 2;
+    std::memcpy(digitsEnd, ") ", 2);
+    char* const start = decimalDigits(value, digitsEnd) - 1;
+    *start = '(';
+    TextWriter(buf, size).number(prefix, start).text(name, std::strlen(name)).terminated();
 }
 
 }  // namespace GeneratedCode

@@ -287,6 +287,8 @@ public:
     }
     char* data() { return buf_; }
     const char* c_str() const { return buf_; }
+    // Writes the text piece by piece; what does not fit is cut.
+    TextWriter writer() { return TextWriter(buf_, sizeof buf_); }
     static constexpr int size = 256;
 
 private:

@@ -1,7 +1,8 @@
 #include "platform/Runtime.h"
 
+#include "platform/TextWriter.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -86,39 +87,18 @@ BitData::BitData(const Log& log)
 }
 BitData::~BitData() = default;
 
-// Copies a literal's characters to p; returns their end.
-template <std::size_t N>
-static char* appendText(char* p, const char (&text)[N]) {
-    std::memcpy(p, text, N - 1);
-    return p + N - 1;
-}
-
-// Writes value in decimal at p; returns its end.
-static char* appendNumber(char* p, unsigned value) { return std::to_chars(p, p + 10, value).ptr; }
-
-// appendNumber for a value below 100, without a branch on its length: the
-// two digits are put together and shifted by one when the first is a zero.
-static char* appendSmallNumber(char* p, unsigned value) {
-    const unsigned oneDigit = value < 10 ? 1 : 0;
-    const unsigned digits = ('0' + value / 10) | ('0' + value % 10) << 8;
-    const unsigned shifted = digits >> (8 * oneDigit);
-    p[0] = static_cast<char>(shifted & 0xFFu);
-    p[1] = static_cast<char>(shifted >> 8);
-    return p + 2 - oneDigit;
-}
-
 unsigned BitData::readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
     if (nbits > 32) nbits = 32;
     unsigned value = 0;
     if (!fits(pos.getPos(), nbits)) {
         // Written into the collector in place: a short record flags many of
         // these. The bits asked and the fewer bits left have two digits at
-        // most, the position ten.
-        char* p = err.startEntry(true, 8 + 2 + 16 + 10 + 6 + 2 + 10);
-        p = appendText(appendSmallNumber(appendText(p, "Read of "), nbits), " bits at bitpos ");
-        p = appendText(appendNumber(p, pos.getPos()), " with ");
-        p = appendText(appendSmallNumber(p, getNofBitsLeft(pos, err)), " bits left");
-        err.endEntry(p);
+        // most, the position ten; the room has a number's more, so that the
+        // writer moves each number in whole.
+        constexpr std::size_t kRoom = 8 + 2 + 16 + 10 + 6 + 2 + 10 + TextWriter::kNumberRoom;
+        TextWriter out(err.startEntry(true, kRoom), kRoom);
+        out.text("Read of ").decimal(nbits).text(" bits at bitpos ").decimal(pos.getPos());
+        err.endEntry(out.text(" with ").decimal(getNofBitsLeft(pos, err)).text(" bits left").end());
     } else if (nbits > 0) {
         value = peek(pos.getPos(), nbits);
     }
@@ -304,29 +284,6 @@ void TextHierFormatData::grow(std::size_t n) {
     text_.resize(text_.capacity());
 }
 
-namespace {
-
-// Copies n characters; short ones, as most names and values are, by two
-// overlapping moves of fixed size instead of a call.
-inline void copyText(char* dst, const char* src, std::size_t n) {
-    if (n > 16) {
-        std::memcpy(dst, src, n);
-    } else if (n >= 8) {
-        std::memcpy(dst, src, 8);
-        std::memcpy(dst + n - 8, src + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(dst, src, 4);
-        std::memcpy(dst + n - 4, src + n - 4, 4);
-    } else if (n > 0) {
-        // 1 to 3 characters: the first, the middle and the last.
-        dst[0] = src[0];
-        dst[n / 2] = src[n / 2];
-        dst[n - 1] = src[n - 1];
-    }
-}
-
-}  // namespace
-
 // The formatter's calls each write one line; its writing is put in line in
 // each of them.
 #if defined(__GNUC__)
@@ -373,18 +330,19 @@ MORVIK_INLINE_LINE void TextHierFormatData::line(const char* name, const char* v
     line(name ? name : "", name ? std::strlen(name) : 0, value, value ? std::strlen(value) : 0, separator);
 }
 
-// The digits and the line's end are put together first, then moved in at
-// the room's full slack.
+// The digits and the line's end are put together first, backwards, then
+// moved in at the room's full slack.
 MORVIK_INLINE_LINE void TextHierFormatData::numberLine(const char* name, long long value) {
-    char tail[kSlack];
-    char* end = std::to_chars(tail, tail + sizeof tail - 1, value).ptr;
-    *end++ = '\n';
+    char tail[24 + kSlack];
+    char* const end = tail + 24;
+    *end = '\n';
+    const char* const start = decimalDigits(value, end);
     const std::size_t nameLength = name ? std::strlen(name) : 0;
-    const std::size_t tailLength = static_cast<std::size_t>(end - tail);
+    const std::size_t tailLength = static_cast<std::size_t>(end + 1 - start);
     char* out = indented(nameLength + 2 + tailLength);
     copyText(out, name, nameLength);
     out = separated(out + nameLength, true);
-    std::memcpy(out, tail, sizeof tail);
+    std::memcpy(out, start, kSlack);
 }
 
 void TextHierFormatData::open() { ++depth_; }
@@ -434,15 +392,17 @@ int TextHierFormatData::endArray() {
     return 0;
 }
 int TextHierFormatData::beginArrayItem(int index, const char* valueText) {
-    // "[index]" put together first and moved in whole.
-    char item[16] = {'['};
-    char* end = std::to_chars(item + 1, item + sizeof item - 1, index).ptr;
-    *end++ = ']';
-    const std::size_t itemLength = static_cast<std::size_t>(end - item);
+    // "[index]" put together first, backwards, and moved in whole.
+    char item[32];
+    char* const end = item + 13;
+    *end = ']';
+    char* const start = decimalDigits(index, end) - 1;
+    *start = '[';
+    const std::size_t itemLength = static_cast<std::size_t>(end + 1 - start);
     const std::size_t valueLength = valueText ? std::strlen(valueText) : 0;
     const bool separator = valueLength > 0;
     char* out = indented(itemLength + (separator ? 2 : 0) + valueLength + 1);
-    std::memcpy(out, item, sizeof item);
+    std::memcpy(out, start, 16);
     out = separated(out + itemLength, separator);
     copyText(out, valueText, valueLength);
     out[valueLength] = '\n';

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "ie/FormatText.h"
 
@@ -35,6 +37,14 @@ Texts texts(std::size_t size, const char* fmt, ...) {
     // Up to the terminator, or the untouched buffer's start when size is 0.
     const std::size_t n = size ? size : 4;
     return {std::string(own, n).c_str(), std::string(reference, n).c_str()};
+}
+
+// formatText alone, where vsnprintf would take long to count what it cuts.
+void own(char* buf, std::size_t size, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    formatText(buf, size, fmt, args);
+    va_end(args);
 }
 
 #define EXPECT_AS_VSNPRINTF(size, ...)                     \
@@ -90,21 +100,6 @@ TEST(FormatText, IntegerCharacterAndStringConversionsWriteAsVsnprintf) {
     EXPECT_AS_VSNPRINTF(256, "no conversion");
 }
 
-TEST(FormatText, EnumerationTextsWriteAsVsnprintf) {
-    for (std::size_t size : {0u, 1u, 3u, 6u, 256u}) {
-        for (int v : {0, 5, -5, 1234567, -2147483647 - 1}) {
-            for (const char* name : {"", "Name", "ERROR Unknown enum"}) {
-                char own[300] = "xxxx", reference[300] = "xxxx";
-                Morvik::Zibrel::GeneratedCode::formatEnumText(own, size, v, name);
-                std::snprintf(reference, size, "(%d) %s", v, name);
-                const std::unique_ptr<char[]> exact(new char[size]);  // as in keepsWhatFollows
-                Morvik::Zibrel::GeneratedCode::formatEnumText(exact.get(), size, v, name);
-                EXPECT_STREQ(own, reference) << size << " " << v << " " << name;
-            }
-        }
-    }
-}
-
 TEST(FormatText, TextsAreCutAsVsnprintfCutsThem) {
     const std::string long255(300, 'n');
     for (std::size_t size : {0u, 1u, 2u, 5u, 9u, 256u}) {
@@ -127,12 +122,10 @@ TEST(FormatText, FixedNotationWritesAsVsnprintf) {
     for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) EXPECT_AS_VSNPRINTF(256, "%.2f %f", v, v);
 }
 
-// Numbers are built aside and moved in fixed moves of 16 or 32 octets, "%d",
-// "%c" and "%02X" are taken before the general way, and "%d", "%s" and
-// "%.2f" alone are written straight into a buffer of 64 octets or more: at
-// every size around those limits the text is cut as vsnprintf cuts it and
-// nothing past the buffer is written. Zero padding wider than a move is left
-// to vsnprintf.
+// Numbers are built aside and moved in by one move of 24 octets while the
+// room allows it, texts by moves of fixed size, and padding is written at
+// the width asked, zeros included: at every size around those moves the
+// text is cut as vsnprintf cuts it and nothing past the buffer is written.
 TEST(FormatText, DirectWritesCutAsVsnprintfAtEverySize) {
     const std::string s62(62, 's'), s63(63, 's'), s64(64, 's');
     for (std::size_t size = 0; size <= 70; ++size) {
@@ -153,13 +146,19 @@ TEST(FormatText, DirectWritesCutAsVsnprintfAtEverySize) {
     }
 }
 
-// The enumeration text's prefix is written in place in a buffer of 32
-// octets or more, and the name moved with its terminator when it fits.
-TEST(FormatText, EnumerationTextsCutAsVsnprintfAtEverySize) {
+// "(%d) %s" written without the format: at every size around the longest
+// texts, and at the value texts' own size, as snprintf writes and cuts it,
+// and nothing written past the buffer.
+TEST(FormatText, EnumerationTextsWriteAndCutAsSnprintf) {
     const std::string name27(27, 'n'), name28(28, 'n');
-    for (std::size_t size = 0; size <= 40; ++size) {
-        for (int v : {0, 9, -1, 10, 123456, -2147483647 - 1}) {
-            for (const char* name : {"", "Name", name27.c_str(), name28.c_str()}) {
+    const int values[] = {0, 5, -5, 9, 10, -1, 123456, 1234567, -2147483647 - 1};
+    const char* const names[] = {"", "Name", "ERROR Unknown enum", name27.c_str(), name28.c_str()};
+    std::vector<std::size_t> sizes(41);
+    std::iota(sizes.begin(), sizes.end(), 0);
+    sizes.push_back(256);
+    for (std::size_t size : sizes) {
+        for (int v : values) {
+            for (const char* name : names) {
                 char own[300], reference[300];
                 std::memset(own, 'x', sizeof own);
                 std::memset(reference, 'x', sizeof reference);
@@ -222,6 +221,35 @@ TEST(FormatText, FixedNotationRoundsTheExactBinaryValue) {
         EXPECT_EQ(texts(256, c.fmt, c.value).own, c.text) << c.fmt << " " << c.value;
         EXPECT_EQ(texts(256, inText.c_str(), c.value).own, std::string("[") + c.text + "]") << c.fmt << " " << c.value;
     }
+}
+
+// A width given by '*' and negative asks for the left; the most negative
+// one, whose magnitude no int holds, is the width 2147483648, as in
+// vsnprintf: the text fills the buffer, padded after it. A width beyond the
+// buffer, either way, fills it and stops there.
+TEST(FormatText, WidthsFromTheArgumentsUpToTheLargest) {
+    const struct {
+        const char* fmt;
+        int width;
+        int value;
+        std::string text;
+    } cases[] = {
+        {"[%*d]", -2147483647 - 1, 5, "[5" + std::string(13, ' ')},
+        {"[%-*d]", -2147483647 - 1, 5, "[5" + std::string(13, ' ')},
+        {"ab%*c|", -2147483647 - 1, 'q', "abq" + std::string(12, ' ')},
+        {"[%*d]", 2147483647, 5, "[" + std::string(14, ' ')},
+        {"[%0*X]", 2147483647, 0xAB, "[" + std::string(14, '0')},
+        {"[%-*d]", -3, 7, "[7  ]"},
+        {"[%*d]", -3, -7, "[-7 ]"},
+        {"[%0*d]", 4, -7, "[-007]"},
+    };
+    for (const auto& c : cases) {
+        char buf[16];
+        std::memset(buf, 'x', sizeof buf);
+        own(buf, sizeof buf, c.fmt, c.width, c.value);
+        EXPECT_EQ(std::string(buf), c.text) << c.fmt << " " << c.width;
+    }
+    EXPECT_CUT_AS_VSNPRINTF(256, "[%*d|%*u|%-*X]", -5, -1, 300, 2u, 7, 3u);
 }
 
 TEST(FormatText, OtherConversionsAreLeftToVsnprintf) {

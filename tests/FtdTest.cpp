@@ -1142,18 +1142,3 @@ TEST(FtdTables, SetCUsesOnlyItsOwnIdRange) {
 }
 
 }  // namespace
-
-// The FTD value texts are written without the formatter: whatever the widths
-// asked, the text stays within its buffer, cut at its last character.
-TEST(FtdTextWriter, ATextLongerThanItsBufferIsCutAtItsLastCharacter) {
-    ValueText text;
-    FtdTextWriter writer(text);
-    writer.chars("0x").hex(0xAB, 1000).chars("h").decimal(42);
-    const std::string written = writer.text();
-    ASSERT_EQ(written.size(), static_cast<std::size_t>(ValueText::size - 1));
-    EXPECT_EQ(written.substr(0, 2), "0x");
-    EXPECT_EQ(written.find_first_not_of('0', 2), std::string::npos);
-
-    ValueText shortText;
-    EXPECT_STREQ(FtdTextWriter(shortText).hex(0xAB, 4).chars(" (").decimal(171).chars(")").text(), "00AB (171)");
-}

@@ -18,6 +18,7 @@
 
 #include "platform/Framework.h"
 #include "platform/PluginLoader.h"
+#include "platform/TextWriter.h"
 #include "tools/RecordFile.h"
 
 // Where an installation puts the plug-in, relative to the host's folder, when
@@ -30,6 +31,7 @@ using namespace Morvik;
 using Zibrel::Runtime::ErrorInfo;
 using Zibrel::Runtime::Log;
 using Zibrel::Runtime::StaticMessageInfo;
+using Zibrel::Runtime::TextWriter;
 
 namespace {
 
@@ -68,46 +70,6 @@ const char helpText[] =
     "Exit status: 0 when all went well; 1 when a line was malformed, a file could\n"
     "not be read or the output could not be written; 2 on a usage error or when\n"
     "the plug-in could not be loaded.\n";
-
-// Writers of short pieces into a buffer with room for them; each returns the
-// end of what it wrote.
-template <std::size_t N>
-char* put(char* p, const char (&text)[N]) {
-    std::memcpy(p, text, N - 1);
-    return p + N - 1;
-}
-
-// Writes ten characters, of which the number's digits are kept.
-char* putDecimal(char* p, unsigned value) {
-    static const char pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char digits[20] = {};
-    char* q = digits + 10;
-    for (; value >= 100; value /= 100) {
-        q -= 2;
-        std::memcpy(q, pairs + 2 * (value % 100), 2);
-    }
-    if (value >= 10) {
-        q -= 2;
-        std::memcpy(q, pairs + 2 * value, 2);
-    } else {
-        *--q = static_cast<char>('0' + value);
-    }
-    std::memcpy(p, q, 10);
-    return p + (digits + 10 - q);
-}
-
-// 0x and at least four upper-case hex digits.
-char* putHex(char* p, unsigned value) {
-    int n = 4;
-    while (n < 8 && (value >> (4 * n)) != 0) ++n;
-    *p++ = '0';
-    *p++ = 'x';
-    while (n != 0) *p++ = "0123456789ABCDEF"[(value >> (4 * --n)) & 0xF];
-    return p;
-}
 
 // Standard output through one large buffer. After a failed write it writes
 // nothing more and remembers why.
@@ -189,7 +151,7 @@ public:
 
     bool setStaticMessageInfos(std::vector<StaticMessageInfo>& infos) override {
         for (const StaticMessageInfo& info : infos) {
-            out_.commit(putHex(out_.room(Output::maxRoom), info.getId()));
+            out_.commit(TextWriter(out_.room(Output::maxRoom), Output::maxRoom).text("0x").hex(info.getId(), 4).end());
             out_ << '\t' << info.getName() << '\t' << info.getCategory() << '\t' << info.getSubcategory() << '\n';
         }
         return true;
@@ -298,24 +260,18 @@ private:
 
     void decode(Decoder::FrameWork::Decoder& decoder, const std::string& source, unsigned lineNo) {
         ++records_;
-        char* p = put(out_.room(Output::maxRoom), "=== record ");
-        p = put(putDecimal(p, records_), " (");
+        TextWriter heading(out_.room(Output::maxRoom), Output::maxRoom);
+        heading.text("=== record ").decimal(records_).text(" (");
         if (namesFiles_) {
-            out_.commit(p);
+            out_.commit(heading.end());
             out_ << source << ", ";
-            p = out_.room(Output::maxRoom);
+            heading = TextWriter(out_.room(Output::maxRoom), Output::maxRoom);
         }
-        p = putDecimal(put(p, "line "), lineNo);
-        p = putDecimal(put(p, "): type "), record_.recordType);
-        p = putDecimal(put(p, ", header kind "), record_.headerKind);
-        p = putHex(put(p, ", message id "), record_.messageId);
-        p = put(p, ", ");
+        heading.text("line ").decimal(lineNo).text("): type ").decimal(record_.recordType);
+        heading.text(", header kind ").decimal(record_.headerKind).text(", message id 0x").hex(record_.messageId, 4);
         const char* direction = Host::directionName(record_.direction);
-        std::size_t directionLength = std::strlen(direction);
-        std::memcpy(p, direction, directionLength);
-        p += directionLength;
-        *p++ = '\n';
-        out_.commit(p);
+        heading.text(", ").text(direction, std::strlen(direction)).character('\n');
+        out_.commit(heading.end());
         Log log(record_.headerKind, record_.messageId, record_.direction, record_.payload);
 
         ErrorInfo errors(false);

@@ -1,5 +1,7 @@
 #include "platform/l3/L3.h"
 
+#include "platform/TextWriter.h"
+
 using namespace Morvik::Zibrel::Runtime;
 
 namespace {
@@ -36,7 +38,8 @@ bool DllL3ZibrelDecodeText(const Log& log, MessageHeaderDecodeText* header, Deco
     int index = 0;
     while (decodeData.getNofBitsLeft() >= 8) {
         const unsigned octet = decodeData.decodeUnsignedBits(8);
-        const char hex[3] = {"0123456789ABCDEF"[octet >> 4], "0123456789ABCDEF"[octet & 15], 0};
+        char hex[3];
+        *hexOctet(hex, octet) = 0;
         textData.beginArrayItem(index, hex);
         textData.endArrayItem(index++);
     }

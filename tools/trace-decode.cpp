@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,8 +151,8 @@ public:
 
     // Reports the failed write on standard error.
     void reportFailure() const {
-        std::fprintf(stderr, "trace-decode: cannot write the output%s%s\n", why_.empty() ? "" : ": ",
-                     why_.c_str());
+        std::fprintf(stderr, "trace-decode: cannot write the output%s%s\n", why_ == 0 ? "" : ": ",
+                     why_ == 0 ? "" : std::strerror(why_));
     }
 
 private:
@@ -172,15 +173,17 @@ private:
         errno = 0;
         if (!failed_ && size != 0 && std::fwrite(data, 1, size, stdout) != size) fail();
     }
+    // (The reason is kept as its number: a write may fail when memory has run
+    // out, and telling it must not need more.)
     void fail() {
         failed_ = true;
-        if (errno != 0) why_ = std::strerror(errno);
+        if (errno != 0) why_ = errno;
     }
 
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;
-    std::string why_;
+    int why_ = 0;  // the errno value of the failed write, if it set one
 };
 
 class CatalogueReceiver : public Decoder::Text::StaticMessageInfoReceiver {
@@ -417,27 +420,45 @@ std::FILE* openRecords(const std::string& file, std::string& error) {
     return in;
 }
 
-// Decodes the files' records (standard input for "-" or no file).
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Writes out the output so far, then tells on standard error that memory ran
+// out while `doing` something.
+void tellOutOfMemory(Output& out, const char* doing, const char* what = "") {
+    if (!out.flush()) out.reportFailure();
+    std::fprintf(stderr, "trace-decode: out of memory %s%s\n", doing, what);
+}
+
+// Decodes the records of a file ("-": standard input); false when any line
+// was not decoded or the file could not be read.
+bool decodeFile(RecordRouter& router, const std::string& file, Output& out) {
+    if (file == "-") return router.run(stdin, "<stdin>");
+    std::string error;
+    std::unique_ptr<std::FILE, CloseFile> in(openRecords(file, error));
+    if (!in) {
+        out.flush();
+        std::fprintf(stderr, "trace-decode: cannot open %s: %s\n", file.c_str(), error.c_str());
+        return false;
+    }
+    return router.run(in.get(), file);
+}
+
+// Decodes the files' records (standard input for "-" or no file). Memory
+// running out outside a record's line ends the reading.
 int decodeFiles(Decoder::FrameWork::DecoderMap& map, const std::vector<std::string>& files, Output& out) {
     std::vector<std::string> inputs = files.empty() ? std::vector<std::string>{"-"} : files;
     RecordRouter router(map, out, inputs.size() > 1);
     bool ok = true;
     for (const std::string& file : inputs) {
         if (out.failed()) break;
-        if (file == "-") {
-            ok = router.run(stdin, "<stdin>") && ok;
-            continue;
+        try {
+            ok = decodeFile(router, file, out) && ok;
+        } catch (const std::bad_alloc&) {
+            tellOutOfMemory(out, "reading ", file == "-" ? "<stdin>" : file.c_str());
+            return statusFailed;
         }
-        std::string error;
-        std::FILE* in = openRecords(file, error);
-        if (!in) {
-            out.flush();
-            std::fprintf(stderr, "trace-decode: cannot open %s: %s\n", file.c_str(), error.c_str());
-            ok = false;
-            continue;
-        }
-        ok = router.run(in, file) && ok;
-        std::fclose(in);
     }
     return ok ? statusOk : statusFailed;
 }
@@ -449,11 +470,15 @@ int finish(Output& out, int status) {
     return status == statusOk ? statusFailed : status;
 }
 
-}  // namespace
+// What the host is doing, for the message when memory runs out, and the exit
+// status it then ends with.
+struct Stage {
+    const char* doing;
+    int status;
+};
 
-int main(int argc, char** argv) {
-    Host::useBinaryStreams();
-    Output out;
+// Does what the command line asks, in `stage` after stage.
+int decodeAsAsked(int argc, char** argv, Output& out, Stage& stage) {
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
@@ -465,6 +490,7 @@ int main(int argc, char** argv) {
         return finish(out, statusOk);
     }
 
+    stage = {"loading the plug-in", statusUsage};
     std::string pluginPath = findPlugin(options, error);
     Host::PluginLibrary library;
     if (pluginPath.empty() || !library.load(pluginPath, error)) {
@@ -483,9 +509,33 @@ int main(int argc, char** argv) {
     decoder->registerRecordTypes(map);
 
     if (options.catalogue) {
+        stage = {"listing the catalogue", statusFailed};
         CatalogueReceiver receiver(out);
         static_cast<Decoder::Text::Decoder*>(decoder.get())->textInterface()->collectStaticMessageInfos(receiver);
         return finish(out, statusOk);
     }
+    stage = {"decoding the records", statusFailed};
     return finish(out, decodeFiles(map, options.files, out));
+}
+
+}  // namespace
+
+// Memory running out where no record's line or file is being read ends the
+// host: what was written is written out, and the host tells what it was
+// doing.
+int main(int argc, char** argv) {
+    Host::useBinaryStreams();
+    std::optional<Output> out;
+    Stage stage{"starting", statusFailed};
+    try {
+        out.emplace();
+        return decodeAsAsked(argc, argv, *out, stage);
+    } catch (const std::bad_alloc&) {
+        if (out) {
+            tellOutOfMemory(*out, stage.doing);
+        } else {
+            std::fprintf(stderr, "trace-decode: out of memory %s\n", stage.doing);
+        }
+        return stage.status;
+    }
 }

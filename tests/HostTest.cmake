@@ -40,7 +40,7 @@ set(csd_text "CN CSD U Frame Received\n  function: (29) Exchange information\n")
 #           [OUT exact-stdout] [OUT_HAS text...] [ERR exact-stderr] [ERR_HAS text...] [ERR_EMPTY])
 # Runs the host (or PROGRAM) with ARGS, standard input from INPUT, in DIR
 # (default: the scratch folder); @PLUGIN@ in ARGS stands for the plug-in.
-# The exit status must be n, standard output OUT or hold every OUT_HAS text,
+# A run that takes more than a minute is ended. The exit status must be n, standard output OUT or hold every OUT_HAS text,
 # standard error ERR or hold every ERR_HAS text (or be empty with ERR_EMPTY).
 function(host_case name)
   cmake_parse_arguments(PARSE_ARGV 1 case "ERR_EMPTY" "STATUS;INPUT;DIR;OUT;ERR" "ARGS;PROGRAM;OUT_HAS;ERR_HAS")
@@ -55,7 +55,7 @@ function(host_case name)
   if(case_INPUT)
     set(input INPUT_FILE ${case_INPUT})
   endif()
-  execute_process(COMMAND ${case_PROGRAM} ${case_ARGS} ${input} WORKING_DIRECTORY ${case_DIR}
+  execute_process(COMMAND ${case_PROGRAM} ${case_ARGS} ${input} WORKING_DIRECTORY ${case_DIR} TIMEOUT 60
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
   set(report "host case '${name}':\n--- stdout ---\n${out}--- stderr ---\n${err}--- status ${status}\n")
   if(NOT status STREQUAL case_STATUS)
@@ -151,6 +151,12 @@ host_case("blanks inside octets" STATUS 1 ARGS --plugin @PLUGIN@ octets.records
   ERR_HAS "octets.records:1: a blank splits octet 1 of the payload"
           "octets.records:3: a blank splits octet 3 of the payload"
           "octets.records:4: odd number of hex digits in the payload")
+# Old Mac text: lines ended by a lone CR.
+file(WRITE ${work}/cr.records "# AMR\r4087 1 0x9540 ul 00 # a comment\r\r4087 1 0x9540 dl 0\r4087 1 0x9540 -\r")
+host_case("lines ended by a lone CR" STATUS 1 ARGS --plugin @PLUGIN@ cr.records
+  OUT "=== record 1 (line 2): type 4087, header kind 1, message id 0x9540, ul\nnot decoded
+=== record 2 (line 5): type 4087, header kind 1, message id 0x9540, -\nnot decoded\n"
+  ERR "cr.records:4: odd number of hex digits in the payload\n")
 host_case("widths of header kind and message id" STATUS 1 ARGS --plugin @PLUGIN@ widths.records
   OUT "=== record 1 (line 1): type 4087, header kind 65535, message id 0xFFFF, -\nnot decoded\n"
   ERR_HAS "widths.records:2: header kind '0x10000' is wider than 16 bits"
@@ -223,6 +229,12 @@ if(NOT EMULATOR AND NOT SANITIZE)
     OUT "${one_record}=== record 2 (line 2): type 4087, header kind 4156, message id 0x959F, dl
 === record 3 (line 3): type 4087, header kind 1, message id 0x9540, dl\nnot decoded\n"
     ERR "large.records:2: out of memory decoding the record\n")
+  # NUL octets without a line end, for as long as they are read: the first
+  # block read tells the stream binary.
+  if(EXISTS /dev/zero)
+    host_case("endless binary data" STATUS 1 PROGRAM ${limited} ARGS --plugin @PLUGIN@ /dev/zero OUT ""
+      ERR "trace-decode: /dev/zero is binary, not a records file (a NUL byte on line 1); not read further\n")
+  endif()
 endif()
 
 # Where the plug-in comes from without --plugin: beside the host's own

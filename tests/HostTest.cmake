@@ -93,7 +93,11 @@ host_case("option value missing" STATUS 2 ARGS one.records --plugin OUT ""
   ERR_HAS "option --plugin needs a value" "usage:")
 host_case("option value empty" STATUS 2 ARGS --plugin= one.records OUT "" ERR_HAS "option --plugin needs a value")
 host_case("plug-in given with =" STATUS 0 ARGS --plugin=@PLUGIN@ one.records OUT "${one_record}" ERR_EMPTY)
-host_case("plug-in not there" STATUS 2 ARGS --plugin ${work}/none.so one.records OUT "")
+# A plug-in that does not load is named as given.
+foreach(plugin ${work}/none.so none.so one.records)
+  host_case("plug-in ${plugin} not loaded" STATUS 2 ARGS --plugin ${plugin} one.records OUT ""
+    ERR_HAS "trace-decode: cannot load the plug-in ${plugin}")
+endforeach()
 # A plug-in named without a folder is the file of that name in the current
 # folder, as with any file argument, not a name to search the system for.
 get_filename_component(plugin_name ${PLUGIN} NAME)

@@ -247,8 +247,9 @@ host_case("plug-in beside the host" STATUS 0 DIR ${work}/folder ARGS ${work}/csd
   OUT "=== record 1 (line 1): type 4087, header kind 4156, message id 0x9540, dl\n${csd_text}" ERR_EMPTY)
 if(NOT EMULATOR)
   # A host found through PATH, alone in its folder, does not load the
-  # plug-in of the current folder; installed with the plug-in in ../lib, or
-  # reached through a symbolic link, it finds its own.
+  # plug-in of the current folder; installed with the plug-in in the library
+  # folder it was built for (../lib, or one such as ../lib/x86_64-linux-gnu),
+  # or reached through a symbolic link, it finds its own.
   get_filename_component(host_name ${HOST} NAME)
   file(COPY ${HOST} DESTINATION ${work}/alone/bin)
   file(COPY ${PLUGIN} DESTINATION ${work}/alone/cwd)
@@ -256,7 +257,8 @@ if(NOT EMULATOR)
     PROGRAM env PATH=${work}/alone/bin:$ENV{PATH} ${host_name} ARGS ${work}/csd.records
     OUT "" ERR_HAS "cannot find the plug-in at ${work}/alone/bin/${plugin_name}" "--plugin PATH")
   file(COPY ${HOST} DESTINATION ${work}/prefix/bin)
-  file(COPY ${PLUGIN} DESTINATION ${work}/prefix/lib)
+  get_filename_component(library_dir ${work}/prefix/bin/${PLUGIN_RELDIR} ABSOLUTE)
+  file(COPY ${PLUGIN} DESTINATION ${library_dir})
   host_case("installed layout" STATUS 0 DIR ${work}/folder
     PROGRAM env PATH=${work}/prefix/bin:$ENV{PATH} ${host_name} ARGS ${work}/csd.records
     OUT_HAS "${csd_text}" ERR_EMPTY)

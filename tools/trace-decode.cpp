@@ -191,6 +191,7 @@ public:
     explicit CatalogueReceiver(Output& out) : out_(out) {}
 
     bool setStaticMessageInfos(std::vector<StaticMessageInfo>& infos) override {
+        given_ = true;
         for (const StaticMessageInfo& info : infos) {
             out_.commit(putHex(out_.room(Output::maxRoom), info.getId()));
             out_ << '\t' << info.getName() << '\t' << info.getCategory() << '\t' << info.getSubcategory() << '\n';
@@ -198,8 +199,13 @@ public:
         return true;
     }
 
+    // Whether the plug-in handed over its catalogue, which it does not when
+    // memory runs out.
+    bool given() const { return given_; }
+
 private:
     Output& out_;
+    bool given_ = false;
 };
 
 class RecordRouter {
@@ -477,7 +483,20 @@ struct Stage {
     int status;
 };
 
-// Does what the command line asks, in `stage` after stage.
+// Writes out the output so far (when there is an output), tells that memory
+// ran out in `stage`, and gives the status to end with.
+int ranOutOfMemory(Output* out, const Stage& stage) {
+    if (out) {
+        tellOutOfMemory(*out, stage.doing);
+    } else {
+        std::fprintf(stderr, "trace-decode: out of memory %s\n", stage.doing);
+    }
+    return stage.status;
+}
+
+// Does what the command line asks, in `stage` after stage. The plug-in's
+// calls that make its decoder, register its record types and hand over its
+// catalogue can only fail for memory, and then do nothing.
 int decodeAsAsked(int argc, char** argv, Output& out, Stage& stage) {
     Options options;
     std::string error;
@@ -503,15 +522,18 @@ int decodeAsAsked(int argc, char** argv, Output& out, Stage& stage) {
         return statusUsage;
     }
     Decoder::FrameWork::Decoder* raw = nullptr;
-    exported(&raw);
+    bool made = exported(&raw);
     std::unique_ptr<Decoder::FrameWork::Decoder> decoder(raw);
+    if (!made || !decoder) return ranOutOfMemory(&out, stage);
     Decoder::FrameWork::DecoderMap map;
     decoder->registerRecordTypes(map);
+    if (map.empty()) return ranOutOfMemory(&out, stage);
 
     if (options.catalogue) {
         stage = {"listing the catalogue", statusFailed};
         CatalogueReceiver receiver(out);
         static_cast<Decoder::Text::Decoder*>(decoder.get())->textInterface()->collectStaticMessageInfos(receiver);
+        if (!receiver.given()) return ranOutOfMemory(&out, stage);
         return finish(out, statusOk);
     }
     stage = {"decoding the records", statusFailed};
@@ -531,11 +553,6 @@ int main(int argc, char** argv) {
         out.emplace();
         return decodeAsAsked(argc, argv, *out, stage);
     } catch (const std::bad_alloc&) {
-        if (out) {
-            tellOutOfMemory(*out, stage.doing);
-        } else {
-            std::fprintf(stderr, "trace-decode: out of memory %s\n", stage.doing);
-        }
-        return stage.status;
+        return ranOutOfMemory(out ? &*out : nullptr, stage);
     }
 }

@@ -47,7 +47,7 @@ bool PluginLibrary::load(const std::string& path, std::string& error) {
     DWORD length = GetFullPathNameA(path.c_str(), size, full.data(), nullptr);
     const char* file = length != 0 && length < size ? full.data() : path.c_str();
     handle_ = reinterpret_cast<void*>(LoadLibraryA(file));
-    if (!handle_) error = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";
+    if (!handle_) error = "cannot load the plug-in " + path + " (error " + std::to_string(GetLastError()) + ")";
     return handle_ != nullptr;
 }
 
@@ -86,8 +86,11 @@ bool PluginLibrary::load(const std::string& path, std::string& error) {
     std::string file = path.find('/') == std::string::npos ? "./" + path : path;
     handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
+        // The reason, without the file name it starts with (the one passed).
         const char* why = dlerror();
-        error = why ? why : ("cannot load " + path);
+        std::string reason = why ? why : "";
+        if (reason.compare(0, file.size() + 2, file + ": ") == 0) reason.erase(0, file.size() + 2);
+        error = "cannot load the plug-in " + path + (reason.empty() ? "" : ": ") + reason;
     }
     return handle_ != nullptr;
 }

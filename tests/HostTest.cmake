@@ -40,7 +40,7 @@ set(csd_text "CN CSD U Frame Received\n  function: (29) Exchange information\n")
 #           [OUT exact-stdout] [OUT_HAS text...] [ERR exact-stderr] [ERR_HAS text...] [ERR_EMPTY])
 # Runs the host (or PROGRAM) with ARGS, standard input from INPUT, in DIR
 # (default: the scratch folder); @PLUGIN@ in ARGS stands for the plug-in.
-# The exit status must be n, standard output OUT or hold every OUT_HAS text,
+# A run that takes more than a minute is ended. The exit status must be n, standard output OUT or hold every OUT_HAS text,
 # standard error ERR or hold every ERR_HAS text (or be empty with ERR_EMPTY).
 function(host_case name)
   cmake_parse_arguments(PARSE_ARGV 1 case "ERR_EMPTY" "STATUS;INPUT;DIR;OUT;ERR" "ARGS;PROGRAM;OUT_HAS;ERR_HAS")
@@ -55,7 +55,7 @@ function(host_case name)
   if(case_INPUT)
     set(input INPUT_FILE ${case_INPUT})
   endif()
-  execute_process(COMMAND ${case_PROGRAM} ${case_ARGS} ${input} WORKING_DIRECTORY ${case_DIR}
+  execute_process(COMMAND ${case_PROGRAM} ${case_ARGS} ${input} WORKING_DIRECTORY ${case_DIR} TIMEOUT 60
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
   set(report "host case '${name}':\n--- stdout ---\n${out}--- stderr ---\n${err}--- status ${status}\n")
   if(NOT status STREQUAL case_STATUS)
@@ -93,7 +93,11 @@ host_case("option value missing" STATUS 2 ARGS one.records --plugin OUT ""
   ERR_HAS "option --plugin needs a value" "usage:")
 host_case("option value empty" STATUS 2 ARGS --plugin= one.records OUT "" ERR_HAS "option --plugin needs a value")
 host_case("plug-in given with =" STATUS 0 ARGS --plugin=@PLUGIN@ one.records OUT "${one_record}" ERR_EMPTY)
-host_case("plug-in not there" STATUS 2 ARGS --plugin ${work}/none.so one.records OUT "")
+# A plug-in that does not load is named as given.
+foreach(plugin ${work}/none.so none.so one.records)
+  host_case("plug-in ${plugin} not loaded" STATUS 2 ARGS --plugin ${plugin} one.records OUT ""
+    ERR_HAS "trace-decode: cannot load the plug-in ${plugin}")
+endforeach()
 # A plug-in named without a folder is the file of that name in the current
 # folder, as with any file argument, not a name to search the system for.
 get_filename_component(plugin_name ${PLUGIN} NAME)
@@ -151,6 +155,12 @@ host_case("blanks inside octets" STATUS 1 ARGS --plugin @PLUGIN@ octets.records
   ERR_HAS "octets.records:1: a blank splits octet 1 of the payload"
           "octets.records:3: a blank splits octet 3 of the payload"
           "octets.records:4: odd number of hex digits in the payload")
+# Old Mac text: lines ended by a lone CR.
+file(WRITE ${work}/cr.records "# AMR\r4087 1 0x9540 ul 00 # a comment\r\r4087 1 0x9540 dl 0\r4087 1 0x9540 -\r")
+host_case("lines ended by a lone CR" STATUS 1 ARGS --plugin @PLUGIN@ cr.records
+  OUT "=== record 1 (line 2): type 4087, header kind 1, message id 0x9540, ul\nnot decoded
+=== record 2 (line 5): type 4087, header kind 1, message id 0x9540, -\nnot decoded\n"
+  ERR "cr.records:4: odd number of hex digits in the payload\n")
 host_case("widths of header kind and message id" STATUS 1 ARGS --plugin @PLUGIN@ widths.records
   OUT "=== record 1 (line 1): type 4087, header kind 65535, message id 0xFFFF, -\nnot decoded\n"
   ERR_HAS "widths.records:2: header kind '0x10000' is wider than 16 bits"
@@ -223,6 +233,12 @@ if(NOT EMULATOR AND NOT SANITIZE)
     OUT "${one_record}=== record 2 (line 2): type 4087, header kind 4156, message id 0x959F, dl
 === record 3 (line 3): type 4087, header kind 1, message id 0x9540, dl\nnot decoded\n"
     ERR "large.records:2: out of memory decoding the record\n")
+  # NUL octets without a line end, for as long as they are read: the first
+  # block read tells the stream binary.
+  if(EXISTS /dev/zero)
+    host_case("endless binary data" STATUS 1 PROGRAM ${limited} ARGS --plugin @PLUGIN@ /dev/zero OUT ""
+      ERR "trace-decode: /dev/zero is binary, not a records file (a NUL byte on line 1); not read further\n")
+  endif()
 endif()
 
 # Where the plug-in comes from without --plugin: beside the host's own
@@ -231,8 +247,9 @@ host_case("plug-in beside the host" STATUS 0 DIR ${work}/folder ARGS ${work}/csd
   OUT "=== record 1 (line 1): type 4087, header kind 4156, message id 0x9540, dl\n${csd_text}" ERR_EMPTY)
 if(NOT EMULATOR)
   # A host found through PATH, alone in its folder, does not load the
-  # plug-in of the current folder; installed with the plug-in in ../lib, or
-  # reached through a symbolic link, it finds its own.
+  # plug-in of the current folder; installed with the plug-in in the library
+  # folder it was built for (../lib, or one such as ../lib/x86_64-linux-gnu),
+  # or reached through a symbolic link, it finds its own.
   get_filename_component(host_name ${HOST} NAME)
   file(COPY ${HOST} DESTINATION ${work}/alone/bin)
   file(COPY ${PLUGIN} DESTINATION ${work}/alone/cwd)
@@ -240,7 +257,8 @@ if(NOT EMULATOR)
     PROGRAM env PATH=${work}/alone/bin:$ENV{PATH} ${host_name} ARGS ${work}/csd.records
     OUT "" ERR_HAS "cannot find the plug-in at ${work}/alone/bin/${plugin_name}" "--plugin PATH")
   file(COPY ${HOST} DESTINATION ${work}/prefix/bin)
-  file(COPY ${PLUGIN} DESTINATION ${work}/prefix/lib)
+  get_filename_component(library_dir ${work}/prefix/bin/${PLUGIN_RELDIR} ABSOLUTE)
+  file(COPY ${PLUGIN} DESTINATION ${library_dir})
   host_case("installed layout" STATUS 0 DIR ${work}/folder
     PROGRAM env PATH=${work}/prefix/bin:$ENV{PATH} ${host_name} ARGS ${work}/csd.records
     OUT_HAS "${csd_text}" ERR_EMPTY)

@@ -198,7 +198,14 @@ TEST(RecordFile, SplitsAStreamIntoLines) {
         {"empty", "", {}},
         {"last line without its end", "a\nb", {"a", "b"}},
         {"empty lines kept", "\n\na\n\n", {"", "", "a", ""}},
-        {"CR stays in the line", "a\r\nb\r\n", {"a\r", "b\r"}},
+        {"CR of a CR LF stays in the line", "a\r\nb\r\n", {"a\r", "b\r"}},
+        // Old Mac text ends its lines with a lone CR.
+        {"lone CR ends a line", "a\rb\r\rc\r", {"a", "b", "", "c"}},
+        {"line ends mixed", "a\r\nb\rc\n\rd", {"a\r", "b", "c", "", "d"}},
+        {"lone CR at a block's end", std::string(15, 'x') + "\rb", {std::string(15, 'x'), "b"}},
+        {"CR LF across blocks", std::string(15, 'x') + "\r\nb", {std::string(15, 'x') + "\r", "b"}},
+        {"CR last in the stream", "a\r", {"a"}},
+        {"byte-order mark after a lone CR skipped", "a\r" + bom + "b", {"a", "b"}},
         {"byte-order mark at the start skipped", bom + "a\nb\n", {"a", "b"}},
         {"byte-order mark alone", bom, {}},
         {"byte-order mark alone on the last line", "a\n" + bom, {"a"}},
@@ -219,6 +226,26 @@ TEST(RecordFile, SplitsAStreamIntoLines) {
     }
 }
 
+// Binary data need not hold a line end for as long as it goes on: its line
+// is given as soon as a NUL octet is read in it, not read on to its end.
+TEST(RecordFile, GivesALineWithANulOctetAsSoonAsItIsRead) {
+    using namespace std::string_literals;
+    for (bool lineAtATime : {false, true}) {
+        for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}}) {
+            std::FILE* file = fileHolding("a\nb\0"s + std::string(100000, 'z'));
+            ASSERT_NE(file, nullptr);
+            LineReader reader(file, lineAtATime, blockSize);
+            std::string_view line;
+            ASSERT_TRUE(reader.next(line));
+            EXPECT_EQ(line, "a");
+            ASSERT_TRUE(reader.next(line));
+            EXPECT_EQ(line.substr(0, 2), "b\0"s);
+            EXPECT_LE(line.size(), blockSize) << "blocks of " << blockSize << (lineAtATime ? ", a line at a time" : "");
+            std::fclose(file);
+        }
+    }
+}
+
 // skipLine() drops the line next() would give next, reading on into the
 // buffer as it is.
 TEST(RecordFile, SkipsALine) {
@@ -232,6 +259,9 @@ TEST(RecordFile, SkipsALine) {
         {"long last line skipped", "a\n" + longLine, {"a"}},
         {"empty line skipped", "a\n\nb\n", {"a", "b"}},
         {"nothing left to skip", "a\n", {"a"}},
+        // The line end at the last octet read of blocks of 16.
+        {"long line ended by a lone CR skipped", "a\n" + std::string(109, 'A') + "\rb\nc", {"a", "b", "c"}},
+        {"long line ended by CR LF skipped", "a\n" + std::string(109, 'A') + "\r\nb", {"a", "b"}},
     };
     for (const auto& c : cases) {
         for (bool lineAtATime : {false, true}) {

@@ -269,33 +269,72 @@ const char* directionName(Direction direction) {
 LineReader::LineReader(std::FILE* in, bool lineAtATime, std::size_t blockSize)
     : in_(in), lineAtATime_(lineAtATime), blockSize_(blockSize < 16 ? 16 : blockSize), buffer_(blockSize_) {}
 
+// A line ends at a line feed, or at a CR that no line feed follows; false
+// when what is read holds no line end yet, or ends in a CR whose next octet,
+// perhaps a line feed, is not read yet. (Inlined: it runs for every line,
+// and a call would cost as much as its work.)
+[[gnu::always_inline]] inline bool LineReader::findLineEnd(std::size_t& length) const {
+    const char* start = buffer_.data() + begin_;
+    std::size_t left = end_ - begin_;
+    const void* lineFeed = std::memchr(start, '\n', left);
+    std::size_t toLineFeed = lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start) : left;
+    std::size_t toCr = cr_ - begin_;
+    if (toCr < toLineFeed && !(lineFeed && toCr + 1 == toLineFeed)) {
+        if (toCr + 1 == left && !atEof_) return false;
+        length = toCr;
+        return true;
+    }
+    length = toLineFeed;
+    return lineFeed != nullptr;
+}
+
+void LineReader::pass(std::size_t count) {
+    begin_ += count;
+    if (cr_ < begin_) cr_ = crFrom(begin_);
+}
+
+std::size_t LineReader::crFrom(std::size_t from) const {
+    const void* cr = std::memchr(buffer_.data() + from, '\r', end_ - from);
+    return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - buffer_.data()) : end_;
+}
+
 bool LineReader::next(std::string_view& line) {
     for (;;) {
         const char* start = buffer_.data() + begin_;
         std::size_t left = end_ - begin_;
-        const void* lineEnd = std::memchr(start, '\n', left);
-        if (lineEnd || atEof_) {
-            std::size_t length = lineEnd ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start) : left;
-            begin_ += lineEnd ? length + 1 : length;
-            if (length >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {  // a UTF-8 byte-order mark
-                start += 3;
-                length -= 3;
+        std::size_t length = 0;
+        bool ended = findLineEnd(length);
+        if (ended) {
+            pass(length + 1);
+        } else {
+            // The last line needs no line end; nor does one with a NUL octet,
+            // whose stream is binary and may have no line end at all.
+            if (!atEof_ && !std::memchr(start, '\0', left)) {
+                fill();
+                continue;
             }
-            line = std::string_view(start, length);
-            return lineEnd || (length != 0 && error_ == 0);  // the last line, if any, needs no line end
+            length = left;
+            pass(left);
         }
-        fill();
+        if (length >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {  // a UTF-8 byte-order mark
+            start += 3;
+            length -= 3;
+        }
+        line = std::string_view(start, length);
+        return ended || (length != 0 && error_ == 0);
     }
 }
 
 void LineReader::skipLine() {
     for (;;) {
-        const char* start = buffer_.data() + begin_;
-        if (const void* lineEnd = std::memchr(start, '\n', end_ - begin_)) {
-            begin_ += static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start) + 1;
+        std::size_t length = 0;
+        if (findLineEnd(length)) {
+            pass(length + 1);
             return;
         }
-        begin_ = end_;  // emptied, the buffer has room to read on
+        // Emptied, the buffer has room to read on; a CR at its end is kept
+        // until the octet after it tells whether it ends the line.
+        pass(end_ - begin_ - (cr_ + 1 == end_ && !atEof_ ? 1 : 0));
         if (atEof_) return;
         fill();
     }
@@ -306,6 +345,7 @@ void LineReader::skipLine() {
 void LineReader::fill() {
     std::size_t left = end_ - begin_;
     std::memmove(buffer_.data(), buffer_.data() + begin_, left);
+    cr_ -= begin_;
     begin_ = 0;
     end_ = left;
     if (buffer_.size() - end_ < blockSize_ / 2) buffer_.resize(buffer_.size() * 2);
@@ -321,7 +361,9 @@ void LineReader::fill() {
         got = std::fread(buffer_.data() + end_, 1, room, in_);
         ended = got < room;
     }
+    bool crFound = cr_ != end_;
     end_ += got;
+    if (!crFound) cr_ = crFrom(end_ - got);
     if (ended) {
         atEof_ = true;
         if (std::ferror(in_)) error_ = errno != 0 ? errno : EIO;

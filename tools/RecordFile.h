@@ -47,9 +47,12 @@ const char* directionName(Zibrel::Runtime::Direction direction);
 
 // Splits a stream into lines, reading it in large blocks, or, for someone
 // typing at a terminal, a line at a time (`lineAtATime`: each line is given
-// as soon as it is complete). A line may be as long as memory allows; the
-// last one needs no line end. A UTF-8 byte-order mark is taken off the start
-// of every line.
+// as soon as it is complete). A line ends at a line feed or at a CR that no
+// line feed follows (old Mac text); the CR of a CR LF stays in its line. A
+// line may be as long as memory allows; the last one needs no line end. A
+// line in which a NUL octet is read is given as soon as it is seen, as far
+// as it was read: the stream is binary, and may hold no line end at all. A
+// UTF-8 byte-order mark is taken off the start of every line.
 class LineReader {
 public:
     explicit LineReader(std::FILE* in, bool lineAtATime = false, std::size_t blockSize = 1 << 20);
@@ -65,6 +68,11 @@ public:
     int readError() const { return error_; }
 
 private:
+    bool findLineEnd(std::size_t& length) const;
+    // Passes `count` octets of the buffer.
+    void pass(std::size_t count);
+    // The first CR at or after `from`, or end_.
+    std::size_t crFrom(std::size_t from) const;
     void fill();
 
     std::FILE* in_;
@@ -73,6 +81,7 @@ private:
     std::vector<char> buffer_;
     std::size_t begin_ = 0;  // first unread octet
     std::size_t end_ = 0;    // end of the octets read
+    std::size_t cr_ = 0;     // the first CR at or after begin_, or end_: most streams hold none
     bool atEof_ = false;
     int error_ = 0;
 };

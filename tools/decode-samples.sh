@@ -3,6 +3,9 @@
 # build's progress and errors go to standard error, the decoded text alone to
 # standard output.
 set -euo pipefail
+usage="usage: tools/decode-samples.sh (no arguments: builds the host and the plug-in and decodes samples/*.records)"
+[ "$*" = --help ] && { echo "$usage"; exit 0; }
+[ $# -eq 0 ] || { echo "$usage" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 failed() {
   echo "decode-samples.sh: $1 failed; its messages are above" >&2

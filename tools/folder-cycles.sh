@@ -5,6 +5,9 @@
 # on a cycle. A subfolder (plugin/catalogue, platform/l3) counts as a folder of
 # its own; a file anywhere under tests/ counts as tests/.
 set -euo pipefail
+usage="usage: tools/folder-cycles.sh (no arguments: checks that no source folder includes one that includes it back)"
+[ "$*" = --help ] && { echo "$usage"; exit 0; }
+[ $# -eq 0 ] || { echo "$usage" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 edges=$(git ls-files '*.h' '*.cpp' | while read -r file; do
   from=$(dirname "$file")

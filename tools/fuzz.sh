@@ -3,17 +3,23 @@
 # (default 60 s) from seeds made of samples/*.records and the corpus of the
 # earlier runs. Fails on any crash, leak, timeout or sanitizer report.
 #   tools/fuzz.sh [SECONDS]
+# SECONDS from 1 to 2147483647: libFuzzer keeps -max_total_time in an int,
+# and a larger number would wrap round (4294967298 stops after about 2 s,
+# 4294967296 and 2147483648 never stop).
 # fuzz-out/corpus grows from run to run, and an input that made the target
 # fail is kept in fuzz-out/artifacts, never deleted: every later run tries the
 # kept inputs first and fails while one of them still does. Once its cause is
 # fixed, its record belongs in the tests of the message it broke.
 # MORVIK_WARNINGS_AS_ERRORS=ON makes any warning fail the build.
 set -euo pipefail
+usage="usage: tools/fuzz.sh [SECONDS] (SECONDS a whole number from 1 to 2147483647, default 60)"
+[ "$*" = --help ] && { echo "$usage"; exit 0; }
 seconds=${1-60}
-if [ $# -gt 1 ] || ! [[ $seconds =~ ^0*[1-9][0-9]*$ ]]; then
-  echo "usage: tools/fuzz.sh [SECONDS] (SECONDS a positive integer, default 60)" >&2
+if [ $# -gt 1 ] || ! [[ $seconds =~ ^0*([1-9][0-9]{0,9})$ ]] || [ "${BASH_REMATCH[1]}" -gt 2147483647 ]; then
+  echo "$usage" >&2
   exit 2
 fi
+seconds=${BASH_REMATCH[1]}
 cd "$(dirname "$0")/.."
 
 cxx=""

@@ -8,8 +8,10 @@
 # from the caller's folder or a command on the PATH; COUNT and SEED (default
 # 1) are non-negative integers.
 set -euo pipefail
+usage="usage: tools/record-variants.sh HOST COUNT [SEED] (COUNT and SEED non-negative integers)"
+[ "$*" = --help ] && { echo "$usage"; exit 0; }
 usage() {
-  echo "usage: tools/record-variants.sh HOST COUNT [SEED] (COUNT and SEED non-negative integers)" >&2
+  echo "$usage" >&2
   exit 2
 }
 [ $# -ge 2 ] && [ $# -le 3 ] || usage
@@ -17,13 +19,23 @@ host=$1 count=$2 seed=${3-1}
 [[ $count =~ ^[0-9]+$ && $seed =~ ^[0-9]+$ ]] || usage
 # The host as the caller named it, before the samples' folder is entered.
 if [[ $host == */* ]]; then
-  folder=$(cd "$(dirname "$host")" && pwd)
+  folder=$(cd "$(dirname "$host")" 2>/dev/null && pwd) || folder=/nonexistent
   host=$folder/${host##*/}
+fi
+if ! command -v "$host" >/dev/null; then
+  echo "record-variants.sh: no HOST $1" >&2
+  usage
 fi
 cd "$(dirname "$0")/.."
 ids=$(mktemp)
 trap 'rm -f "$ids"' EXIT
-"$host" --catalogue | cut -f1 >"$ids"
+# HOST answers as a trace-decode: its catalogue, an id and three texts a
+# line, tab-separated.
+if ! "$host" --catalogue </dev/null >"$ids" || ! grep -q . "$ids" ||
+  grep -qvE $'^0x[0-9A-F]{4,8}\t[^\t]*\t[^\t]*\t[^\t]*$' "$ids"; then
+  echo "record-variants.sh: HOST $1 does not answer --catalogue as a trace-decode does" >&2
+  usage
+fi
 cat samples/*.records | awk -v count="$count" -v seed="$seed" '
   function hex(v) { return sprintf("%02X", v) }
   function octet(s) { return index("0123456789ABCDEF", toupper(substr(s, 1, 1))) * 16 - 16 + index("0123456789ABCDEF", toupper(substr(s, 2, 1))) - 1 }

@@ -4,6 +4,9 @@
 # that the Windows host decodes the samples to the same bytes as the native one.
 # MORVIK_WARNINGS_AS_ERRORS=ON makes any warning fail the build.
 set -euo pipefail
+usage="usage: tools/test-windows.sh (no arguments: cross-builds the Windows DLL and runs every test under Wine)"
+[ "$*" = --help ] && { echo "$usage"; exit 0; }
+[ $# -eq 0 ] || { echo "$usage" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 4)
 dir=build-win32

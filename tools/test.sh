@@ -3,6 +3,9 @@
 # when a build has no tests to run (GoogleTest missing), never passing on
 # nothing. MORVIK_WARNINGS_AS_ERRORS=ON makes any warning fail the build.
 set -euo pipefail
+usage="usage: tools/test.sh (no arguments: builds and runs every test, in the normal and the sanitizer build)"
+[ "$*" = --help ] && { echo "$usage"; exit 0; }
+[ $# -eq 0 ] || { echo "$usage" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 tools/folder-cycles.sh
 jobs=$(nproc 2>/dev/null || echo 4)

@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,8 +113,8 @@ public:
 
     // Reports the failed write on standard error.
     void reportFailure() const {
-        std::fprintf(stderr, "trace-decode: cannot write the output%s%s\n", why_.empty() ? "" : ": ",
-                     why_.c_str());
+        std::fprintf(stderr, "trace-decode: cannot write the output%s%s\n", why_ == 0 ? "" : ": ",
+                     why_ == 0 ? "" : std::strerror(why_));
     }
 
 private:
@@ -134,15 +135,17 @@ private:
         errno = 0;
         if (!failed_ && size != 0 && std::fwrite(data, 1, size, stdout) != size) fail();
     }
+    // (The reason is kept as its number: a write may fail when memory has run
+    // out, and telling it must not need more.)
     void fail() {
         failed_ = true;
-        if (errno != 0) why_ = std::strerror(errno);
+        if (errno != 0) why_ = errno;
     }
 
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;
-    std::string why_;
+    int why_ = 0;  // the errno value of the failed write, if it set one
 };
 
 class CatalogueReceiver : public Decoder::Text::StaticMessageInfoReceiver {
@@ -150,6 +153,7 @@ public:
     explicit CatalogueReceiver(Output& out) : out_(out) {}
 
     bool setStaticMessageInfos(std::vector<StaticMessageInfo>& infos) override {
+        given_ = true;
         for (const StaticMessageInfo& info : infos) {
             out_.commit(TextWriter(out_.room(Output::maxRoom), Output::maxRoom).text("0x").hex(info.getId(), 4).end());
             out_ << '\t' << info.getName() << '\t' << info.getCategory() << '\t' << info.getSubcategory() << '\n';
@@ -157,8 +161,13 @@ public:
         return true;
     }
 
+    // Whether the plug-in handed over its catalogue, which it does not when
+    // memory runs out.
+    bool given() const { return given_; }
+
 private:
     Output& out_;
+    bool given_ = false;
 };
 
 class RecordRouter {
@@ -373,27 +382,45 @@ std::FILE* openRecords(const std::string& file, std::string& error) {
     return in;
 }
 
-// Decodes the files' records (standard input for "-" or no file).
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Writes out the output so far, then tells on standard error that memory ran
+// out while `doing` something.
+void tellOutOfMemory(Output& out, const char* doing, const char* what = "") {
+    if (!out.flush()) out.reportFailure();
+    std::fprintf(stderr, "trace-decode: out of memory %s%s\n", doing, what);
+}
+
+// Decodes the records of a file ("-": standard input); false when any line
+// was not decoded or the file could not be read.
+bool decodeFile(RecordRouter& router, const std::string& file, Output& out) {
+    if (file == "-") return router.run(stdin, "<stdin>");
+    std::string error;
+    std::unique_ptr<std::FILE, CloseFile> in(openRecords(file, error));
+    if (!in) {
+        out.flush();
+        std::fprintf(stderr, "trace-decode: cannot open %s: %s\n", file.c_str(), error.c_str());
+        return false;
+    }
+    return router.run(in.get(), file);
+}
+
+// Decodes the files' records (standard input for "-" or no file). Memory
+// running out outside a record's line ends the reading.
 int decodeFiles(Decoder::FrameWork::DecoderMap& map, const std::vector<std::string>& files, Output& out) {
     std::vector<std::string> inputs = files.empty() ? std::vector<std::string>{"-"} : files;
     RecordRouter router(map, out, inputs.size() > 1);
     bool ok = true;
     for (const std::string& file : inputs) {
         if (out.failed()) break;
-        if (file == "-") {
-            ok = router.run(stdin, "<stdin>") && ok;
-            continue;
+        try {
+            ok = decodeFile(router, file, out) && ok;
+        } catch (const std::bad_alloc&) {
+            tellOutOfMemory(out, "reading ", file == "-" ? "<stdin>" : file.c_str());
+            return statusFailed;
         }
-        std::string error;
-        std::FILE* in = openRecords(file, error);
-        if (!in) {
-            out.flush();
-            std::fprintf(stderr, "trace-decode: cannot open %s: %s\n", file.c_str(), error.c_str());
-            ok = false;
-            continue;
-        }
-        ok = router.run(in, file) && ok;
-        std::fclose(in);
     }
     return ok ? statusOk : statusFailed;
 }
@@ -405,11 +432,28 @@ int finish(Output& out, int status) {
     return status == statusOk ? statusFailed : status;
 }
 
-}  // namespace
+// What the host is doing, for the message when memory runs out, and the exit
+// status it then ends with.
+struct Stage {
+    const char* doing;
+    int status;
+};
 
-int main(int argc, char** argv) {
-    Host::useBinaryStreams();
-    Output out;
+// Writes out the output so far (when there is an output), tells that memory
+// ran out in `stage`, and gives the status to end with.
+int ranOutOfMemory(Output* out, const Stage& stage) {
+    if (out) {
+        tellOutOfMemory(*out, stage.doing);
+    } else {
+        std::fprintf(stderr, "trace-decode: out of memory %s\n", stage.doing);
+    }
+    return stage.status;
+}
+
+// Does what the command line asks, in `stage` after stage. The plug-in's
+// calls that make its decoder, register its record types and hand over its
+// catalogue can only fail for memory, and then do nothing.
+int decodeAsAsked(int argc, char** argv, Output& out, Stage& stage) {
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
@@ -421,6 +465,7 @@ int main(int argc, char** argv) {
         return finish(out, statusOk);
     }
 
+    stage = {"loading the plug-in", statusUsage};
     std::string pluginPath = findPlugin(options, error);
     Host::PluginLibrary library;
     if (pluginPath.empty() || !library.load(pluginPath, error)) {
@@ -433,15 +478,37 @@ int main(int argc, char** argv) {
         return statusUsage;
     }
     Decoder::FrameWork::Decoder* raw = nullptr;
-    exported(&raw);
+    bool made = exported(&raw);
     std::unique_ptr<Decoder::FrameWork::Decoder> decoder(raw);
+    if (!made || !decoder) return ranOutOfMemory(&out, stage);
     Decoder::FrameWork::DecoderMap map;
     decoder->registerRecordTypes(map);
+    if (map.empty()) return ranOutOfMemory(&out, stage);
 
     if (options.catalogue) {
+        stage = {"listing the catalogue", statusFailed};
         CatalogueReceiver receiver(out);
         static_cast<Decoder::Text::Decoder*>(decoder.get())->textInterface()->collectStaticMessageInfos(receiver);
+        if (!receiver.given()) return ranOutOfMemory(&out, stage);
         return finish(out, statusOk);
     }
+    stage = {"decoding the records", statusFailed};
     return finish(out, decodeFiles(map, options.files, out));
+}
+
+}  // namespace
+
+// Memory running out where no record's line or file is being read ends the
+// host: what was written is written out, and the host tells what it was
+// doing.
+int main(int argc, char** argv) {
+    Host::useBinaryStreams();
+    std::optional<Output> out;
+    Stage stage{"starting", statusFailed};
+    try {
+        out.emplace();
+        return decodeAsAsked(argc, argv, *out, stage);
+    } catch (const std::bad_alloc&) {
+        return ranOutOfMemory(out ? &*out : nullptr, stage);
+    }
 }

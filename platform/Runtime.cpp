@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 
 namespace Morvik {
@@ -29,6 +30,7 @@ ErrorInfo& ErrorInfo::operator=(const ErrorInfo& other) {
     std::memcpy(buffer_, other.buffer_, other.used_);
     used_ = other.used_;
     errors_ = other.errors_;
+    failures_ = other.failures_;
     return *this;
 }
 
@@ -47,6 +49,36 @@ void ErrorInfo::add(bool isError, const char* text, std::size_t length) {
     char* const at = startEntry(isError, length);
     std::memcpy(at, text, length);
     endEntry(at + length);
+}
+
+void ErrorInfo::addFailure(std::string_view text) noexcept {
+    const std::size_t length = std::min(text.size(), kOwnRoom - kHead);
+    if (capacity_ - used_ < kHead + length) {
+        try {
+            grow(kHead + length);
+        } catch (const std::bad_alloc&) {
+            dropLastFor(kHead + length);
+        }
+    }
+    char* const at = startEntry(true, length);
+    std::memcpy(at, text.data(), length);
+    endEntry(at + length);
+    ++failures_;
+}
+
+// The buffer holds at least the own room, so n (at most that) fits once
+// enough entries are gone.
+void ErrorInfo::dropLastFor(std::size_t n) {
+    std::size_t kept = 0;
+    unsigned errors = 0;
+    for (const Entry& entry : entries()) {
+        const std::size_t end = kept + kHead + entry.text.size();
+        if (capacity_ - end < n) break;
+        kept = end;
+        errors += entry.isError ? 1u : 0u;
+    }
+    used_ = kept;
+    errors_ = errors;
 }
 
 void ErrorInfo::grow(std::size_t n) {

@@ -74,6 +74,13 @@ public:
     void addInPlace(bool isError, std::size_t maxLength, Write write) {
         endEntry(write(startEntry(isError, maxLength)));
     }
+    // Adds the error that a request failed (as when the memory ran out),
+    // without failing itself: where there is no room for it and none can be
+    // had, the last entries make way for it. A text longer than the object's
+    // own room is cut there.
+    void addFailure(std::string_view text) noexcept;
+    // How many failures were added.
+    unsigned failures() const { return failures_; }
     Entries entries() const;
 
 private:
@@ -100,12 +107,15 @@ private:
     }
     // Moves the entries to a heap buffer with room for n characters more.
     void grow(std::size_t n);
+    // Drops the last entries until n characters more fit.
+    void dropLastFor(std::size_t n);
     void release();  // of the heap buffer
 
     char* buffer_ = ownRoom_;  // ownRoom_, or one on the heap once the entries outgrew it
     std::size_t used_ = 0;
     std::size_t capacity_ = kOwnRoom;
     unsigned errors_ = 0;
+    unsigned failures_ = 0;
     char ownRoom_[kOwnRoom];
 };
 

@@ -1,7 +1,11 @@
 #include "plugin/Dispatch.h"
 
+#include <array>
+#include <cstddef>
+
 #include "messages/Families.h"
-#include "plugin/catalogue/IdIndex.h"
+#include "plugin/IdIndex.h"
+#include "plugin/catalogue/Catalogue.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -16,22 +20,39 @@ DispatchFamilies allDispatchFamilies() {
 
 namespace {
 
-Decoder::Text::IdIndex<DispatchRow> indexOfAllRows() {
-    Decoder::Text::IdIndex<DispatchRow> index;
-    DispatchFamilies all = allDispatchFamilies();
-    for (std::size_t f = 0; f < all.count; ++f)
-        index.add(all.families[f].rows, all.families[f].count, [](const DispatchRow& row) { return row.id; });
-    return index;
+// The ids of the catalogue, which are those of the rows.
+constexpr std::array<unsigned, Decoder::Text::catalogueEntries> catalogueIds() {
+    std::array<unsigned, Decoder::Text::catalogueEntries> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = Decoder::Text::kCatalogue[i].id;
+    return ids;
 }
+constexpr std::array<unsigned, Decoder::Text::catalogueEntries> kCatalogueIds = catalogueIds();
 
-// Made when the library is loaded, before any record is decoded, so that a
-// lookup does not first ask whether it is made yet. The families' rows it
-// reads are constants, there from the start.
-const Decoder::Text::IdIndex<DispatchRow> kAllRows = indexOfAllRows();
+// The index of every family's rows. Its pages are laid out when the library
+// is compiled; the rows, constants there from the start, are added when it is
+// loaded, before any record is decoded, so that a lookup does not first ask
+// whether they are.
+Decoder::Text::IdIndex<DispatchRow, Decoder::Text::pageCount(kCatalogueIds)> allRows(kCatalogueIds);
+
+// True: every row's id is one of the catalogue's, so none is left out
+// (tests/DispatchTest.cpp decodes every row). The families are asked
+// directly, not through allDispatchFamilies, whose list is made on its first
+// call.
+bool addAllRows() noexcept {
+    std::size_t leftOut = 0;
+    const auto add = [&leftOut](DispatchRows family) {
+        leftOut += allRows.add(family.rows, family.count, [](const DispatchRow& row) { return row.id; });
+    };
+#define MORVIK_ADD_FAMILY(rows) add(rows());
+    MORVIK_MESSAGE_FAMILIES(MORVIK_ADD_FAMILY)
+#undef MORVIK_ADD_FAMILY
+    return leftOut == 0;
+}
+[[maybe_unused]] const bool kAllRowsAdded = addAllRows();
 
 }  // namespace
 
-const DispatchRow* findDispatchRow(unsigned id) { return kAllRows.find(id); }
+const DispatchRow* findDispatchRow(unsigned id) { return allRows.find(id); }
 
 bool decodeNokiaMessageText(const Runtime::Log& log, MessageHeaderDecodeText* header, DecodeTextData& textData,
                             const LogDecoderState& state) {

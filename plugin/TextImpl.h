@@ -11,6 +11,14 @@ namespace Morvik {
 namespace Decoder {
 namespace Text {
 
+// No exception leaves the library at any entry the suite calls: the plug-in
+// and the suite may each have a C++ runtime of their own (the Windows DLL
+// links its runtime in), so the suite could not catch one. A request that
+// runs out of memory reports it as it reports a failure: its result (false,
+// no text, no entry), and, where it has an error collector, the error "out of
+// memory" there (ErrorInfo::addFailure; anything else thrown, its own text).
+// The next request works as before.
+
 class InternalTextDecoderInterfaceImpl : public InternalTextDecoderInterface {
 public:
     InternalTextDecoderInterfaceImpl();
@@ -30,7 +38,10 @@ public:
                                   Zibrel::Runtime::ErrorInfo& errorInfo) override;
     bool decodeToSink(const Zibrel::Runtime::Log& log, const Zibrel::Runtime::LogDecoderState& state,
                       Zibrel::Runtime::ErrorInfo& errorInfo, Zibrel::Runtime::TextSink* sink) override;
+    // An entry without a name when the memory ran out (a found entry always
+    // has one: the id's, else that of id 0).
     Zibrel::Runtime::StaticMessageInfo getStaticMessageInfoForLog(const Zibrel::Runtime::Log& log) override;
+    // Hands nothing to the receiver when the memory ran out.
     void collectStaticMessageInfos(StaticMessageInfoReceiver& receiver) override;
 };
 
@@ -38,7 +49,11 @@ class NokiaDecoder : public Decoder {
 public:
     NokiaDecoder();
     ~NokiaDecoder() override;
+    // Registers all of the record types, or, when the memory runs out, none.
     void registerRecordTypes(FrameWork::DecoderMap& map) override;
+    // The base's, false when the request failed: its item's collector then
+    // tells why.
+    bool decodeItem(FrameWork::DecodeItem* item) override;
 };
 
 // The header object for a header kind, from the first factory that knows it;
@@ -58,7 +73,8 @@ extern const int kRecordTypes[15];
 }  // namespace Decoder
 }  // namespace Morvik
 
-// The library's only export.
+// The library's only export: a new decoder in *out, and true; null and
+// false when the memory ran out.
 extern "C"
 #if defined(_WIN32)
     __declspec(dllexport)

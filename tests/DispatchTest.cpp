@@ -2,6 +2,7 @@
 // name, and the order in which a message writes title, header and body.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "plugin/catalogue/Catalogue.h"
 #include "messages/FieldsMessage.h"
 #include "plugin/Dispatch.h"
+#include "plugin/IdIndex.h"
 
 using namespace Morvik::Zibrel::Runtime;
 using Morvik::Decoder::Text::messageTitle;
@@ -59,6 +61,33 @@ TEST(Dispatch, EveryRowWritesTheCatalogueNameOfItsIdAsTitle) {
         catalogued.insert(Morvik::Decoder::Text::catalogueId(i));
     EXPECT_EQ(seen, catalogued);
     EXPECT_EQ(seen.size(), 136u);
+}
+
+// The index finds the first row added of an id. The ids it is made for give
+// its pages (ids of more than 16 bits none); rows of an id without a page are
+// left out, and ids without one find nothing.
+TEST(IdIndex, FindsTheFirstRowOfAnIdInItsPages) {
+    using Morvik::Decoder::Text::IdIndex;
+    using Morvik::Decoder::Text::pageCount;
+    struct Row {
+        unsigned id;
+        int tag;
+    };
+    static constexpr std::array<unsigned, 6> ids = {0x9540, 0x0000, 0xFFFF, 0x42F0, 0x10000, 0x95FF};
+    static_assert(pageCount(ids) == 4);  // 0x95, 0x00, 0xFF, 0x42
+    static const Row first[] = {{0x9540, 1}, {0x0000, 2}, {0xFFFF, 3}, {0x10000, 4}, {0x9540, 5}};
+    static const Row second[] = {{0x42F0, 6}, {0x8300, 7}, {0x95A4, 8}, {0xFFFFFFFF, 9}};
+    IdIndex<Row, pageCount(ids)> index(ids);
+    const auto idOf = [](const Row& r) { return r.id; };
+    EXPECT_EQ(index.add(first, 5, idOf), 1u);
+    EXPECT_EQ(index.add(second, 4, idOf), 2u);
+    const std::pair<unsigned, int> cases[] = {
+        {0x9540, 1}, {0x0000, 2}, {0xFFFF, 3}, {0x42F0, 6}, {0x95A4, 8},  {0x10000, 0},     {0x8300, 0},
+        {0x9541, 0}, {0x95FF, 0}, {0x42F1, 0}, {0x0001, 0}, {0xFF00, 0}, {0xFFFFFFFF, 0}, {0x7F40, 0}};
+    for (const auto& [id, tag] : cases) {
+        const Row* row = index.find(id);
+        EXPECT_EQ(row ? row->tag : 0, tag) << std::hex << id;
+    }
 }
 
 // Reads one octet and shows it, so its place in the text can be seen.

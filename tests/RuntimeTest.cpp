@@ -10,7 +10,6 @@
 #include "TestKit.h"
 #include "decode/DecodeData.h"
 #include "decode/Recycled.h"
-#include "plugin/catalogue/IdIndex.h"
 
 using namespace Morvik::Zibrel::Runtime;
 using TestKit::RecordBuilder;
@@ -464,25 +463,6 @@ TEST(Catalogue, KeepsInsertionOrderAndFallsBackToIdZero) {
     EXPECT_EQ(v[1].getId(), 0u);
     EXPECT_FALSE(v[1].hasSubcategory());
     EXPECT_EQ(v[2].getSubcategory(), "Sub");
-}
-
-TEST(IdIndex, FindsTheFirstRowOfAnIdOfAnyWidth) {
-    struct Row {
-        unsigned id;
-        int tag;
-    };
-    static const Row first[] = {{0x9540, 1}, {0x0000, 2}, {0xFFFF, 3}, {0x10000, 4}, {0x9540, 5}};
-    static const Row second[] = {{0x10000, 6}, {0xFFFFFFFF, 7}, {0x42F0, 8}};
-    Morvik::Decoder::Text::IdIndex<Row> index;
-    index.add(first, 5, [](const Row& r) { return r.id; });
-    index.add(second, 3, [](const Row& r) { return r.id; });
-    const std::vector<std::pair<unsigned, int>> cases = {
-        {0x9540, 1}, {0x0000, 2},  {0xFFFF, 3}, {0x10000, 4}, {0xFFFFFFFF, 7}, {0x42F0, 8},
-        {0x9541, 0}, {0x42F1, 0},  {0x8300, 0}, {0x10001, 0}, {0xFFFFFFFE, 0}, {0x0001, 0}};
-    for (const auto& [id, tag] : cases) {
-        const Row* row = index.find(id);
-        EXPECT_EQ(row ? row->tag : 0, tag) << std::hex << id;
-    }
 }
 
 // The blocks of the objects made for each record, kept by each thread.

@@ -285,15 +285,25 @@ private:
 
         ErrorInfo errors(false);
         Decoder::Text::DecodeItem text(Decoder::Text::DecodeItem::Request::Text, log, errors);
-        decoder.decodeItem(&text);
+        if (!decoder.decodeItem(&text)) return requestFailed(errors, source, lineNo);
         out_ << (text.text.empty() ? std::string_view("not decoded\n") : std::string_view(text.text));
         for (const ErrorInfo::Entry& e : errors.entries())
             out_ << (e.isError ? "error: " : "warning: ") << e.text << '\n';
 
         ErrorInfo infoErrors(false);
         Decoder::Text::DecodeItem info(Decoder::Text::DecodeItem::Request::AdditionalInfo, log, infoErrors);
-        decoder.decodeItem(&info);
+        if (!decoder.decodeItem(&info)) return requestFailed(infoErrors, source, lineNo);
         if (!info.text.empty()) out_ << "additional info: " << info.text << '\n';
+    }
+
+    // A request the plug-in could not carry out: its last error tells why
+    // (the memory ran out). Kept out of decode's way.
+    [[gnu::cold, gnu::noinline]] void requestFailed(const ErrorInfo& errors, const std::string& source, unsigned lineNo) {
+        std::string_view why = "failed";
+        for (const ErrorInfo::Entry& e : errors.entries())
+            if (e.isError) why = e.text;
+        fault("%s:%u: %.*s decoding the record\n", source.c_str(), lineNo, static_cast<int>(why.size()),
+              why.data());
     }
 
     Decoder::FrameWork::DecoderMap& map_;

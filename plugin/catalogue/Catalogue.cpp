@@ -50,7 +50,7 @@ void initStaticMessageInfos(Zibrel::Runtime::StaticMessageInfoManager& manager) 
     }
 }
 
-std::size_t catalogueSize() { return sizeof(kCatalogue) / sizeof(kCatalogue[0]); }
+std::size_t catalogueSize() { return catalogueEntries; }
 
 unsigned catalogueId(std::size_t index) { return kCatalogue[index].id; }
 

@@ -157,6 +157,8 @@ inline constexpr CatalogueRow kCatalogue[] = {
     {0x8343, "FTD FER/AMR Parameters"},
 };
 
+inline constexpr std::size_t catalogueEntries = sizeof(kCatalogue) / sizeof(kCatalogue[0]);
+
 // Adds the plug-in's entries to the catalogue, in their order (id 0 first).
 void initStaticMessageInfos(Zibrel::Runtime::StaticMessageInfoManager& manager);
 

@@ -53,7 +53,7 @@ const char helpText[] =
     "standard input. One record per line:\n"
     "\n"
     "  record-type header-kind message-id direction payload\n"
-    "  4087 4280 0x9540 dl 1A 2B 3C\n"
+    "  4087 4472 0x4201 dl 01 02 03 00 00 00 00 27 00 01 2A\n"
     "\n"
     "Numbers are decimal or 0x-prefixed; header kind and message id are at most\n"
     "16 bits; direction is ul, dl or -; the payload is hex octets to the end of\n"
@@ -68,9 +68,9 @@ const char helpText[] =
     "  --help, -h     print this help\n"
     "  --             end of the options: what follows are files\n"
     "\n"
-    "Exit status: 0 when all went well; 1 when a line was malformed, a file could\n"
-    "not be read or the output could not be written; 2 on a usage error or when\n"
-    "the plug-in could not be loaded.\n";
+    "Exit status: 0 when all went well; 1 when a line was malformed, memory ran\n"
+    "out, a file could not be read or the output could not be written;\n"
+    "2 on a usage error or when the plug-in could not be loaded.\n";
 
 // Standard output through one large buffer. After a failed write it writes
 // nothing more and remembers why.

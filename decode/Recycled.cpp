@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/Runtime.h"
+#include "platform/ThreadData.h"
 
 #if defined(MORVIK_ASAN)
 #include <sanitizer/asan_interface.h>
@@ -47,78 +48,54 @@ inline std::size_t classOf(std::size_t size) {
     return c <= kClasses ? c : 0;
 }
 
-// Plain data, so that the thread's blocks are found without first asking
-// whether they were set up. The kept blocks of a class form a list through
-// their first bytes. What releases them at the thread's end is set up with
-// the first block kept; once it has run nothing more is kept.
-enum class Release : unsigned char { notSetUp, setUp, done };
+// The blocks a thread keeps: those of a class form a list through their
+// first bytes.
 struct KeptBlocks {
-    void* first[kClasses + 1];
-    unsigned char count[kClasses + 1];
-    Release release;
-};
-thread_local KeptBlocks kept;
+    void* first[kClasses + 1] = {};
+    unsigned char count[kClasses + 1] = {};
 
-inline void* next(void* block) { return *static_cast<void**>(block); }
-
-struct ReleaseAtThreadEnd {
-    ReleaseAtThreadEnd() = default;
-    ReleaseAtThreadEnd(const ReleaseAtThreadEnd&) = delete;
-    ReleaseAtThreadEnd& operator=(const ReleaseAtThreadEnd&) = delete;
-    ~ReleaseAtThreadEnd() {
+    KeptBlocks() = default;
+    KeptBlocks(const KeptBlocks&) = delete;
+    KeptBlocks& operator=(const KeptBlocks&) = delete;
+    ~KeptBlocks() {
         for (std::size_t c = 1; c <= kClasses; ++c) {
-            while (void* const block = kept.first[c]) {
+            while (void* const block = first[c]) {
                 MORVIK_USABLE(block, c * kGrain);
-                kept.first[c] = next(block);
+                first[c] = *static_cast<void**>(block);
                 ::operator delete(block);
             }
-            kept.count[c] = 0;
         }
-        kept.release = Release::done;
     }
 };
 
-// A block that the common way does not keep: kept once the thread's
-// release is set up, else freed.
-[[gnu::noinline]] void keepFirstOrFree(void* block, std::size_t c) noexcept {
-    if (c != 0 && kept.release == Release::notSetUp) {
-        static thread_local ReleaseAtThreadEnd release;
-        static_cast<void>(release);
-        kept.release = Release::setUp;
-        recycledDelete(block, c * kGrain);
-        return;
-    }
-    ::operator delete(block);
-}
-
-inline void keep(void* block, std::size_t c) {
-    *static_cast<void**>(block) = kept.first[c];
-    kept.first[c] = block;
-    ++kept.count[c];
-    MORVIK_UNUSABLE(block, c * kGrain);
-}
+inline KeptBlocks* threadBlocks() { return Runtime::ThreadData<KeptBlocks>::get(); }
 
 }  // namespace
 
 void* recycledNew(std::size_t size) {
     const std::size_t c = classOf(size);
     if (c == 0) return ::operator new(size);
-    void* const block = kept.first[c];
+    KeptBlocks* const kept = threadBlocks();
+    void* const block = kept ? kept->first[c] : nullptr;
     if (!block) return ::operator new(c * kGrain);
     MORVIK_USABLE(block, c * kGrain);
-    kept.first[c] = next(block);
-    --kept.count[c];
+    kept->first[c] = *static_cast<void**>(block);
+    --kept->count[c];
     return block;
 }
 
 void recycledDelete(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t c = classOf(size);
-    if (c != 0 && kept.count[c] < kLimits.of[c] && kept.release == Release::setUp) {
-        keep(block, c);
+    KeptBlocks* const kept = c != 0 ? threadBlocks() : nullptr;
+    if (!kept || kept->count[c] >= kLimits.of[c]) {
+        ::operator delete(block);
         return;
     }
-    keepFirstOrFree(block, c);
+    *static_cast<void**>(block) = kept->first[c];
+    kept->first[c] = block;
+    ++kept->count[c];
+    MORVIK_UNUSABLE(block, c * kGrain);
 }
 
 }  // namespace GeneratedCode

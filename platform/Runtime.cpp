@@ -8,6 +8,8 @@
 #include <new>
 #include <string>
 
+#include "platform/ThreadData.h"
+
 namespace Morvik {
 namespace Zibrel {
 namespace Runtime {
@@ -250,21 +252,14 @@ struct TextHierFormatData::TextBuffer {
     bool taken = false;
 };
 
-namespace {
-
-TextHierFormatData::TextBuffer& threadTextBuffer() {
-    static thread_local TextHierFormatData::TextBuffer buffer;
-    return buffer;
-}
-
-}  // namespace
-
 // The direction is the suite's to show; this stand-in's text leaves it out.
-TextHierFormatData::TextHierFormatData(Direction) : TextHierFormatData(threadTextBuffer()) {}
+TextHierFormatData::TextHierFormatData(Direction) : TextHierFormatData(ThreadData<TextBuffer>::get()) {}
 
-TextHierFormatData::TextHierFormatData(TextBuffer& threadBuffer)
-    : text_(threadBuffer.taken ? own_ : threadBuffer.text), borrowed_(threadBuffer.taken ? nullptr : &threadBuffer) {
-    threadBuffer.taken = true;
+// Without the thread's buffer (taken, or no memory for it) the text is its own.
+TextHierFormatData::TextHierFormatData(TextBuffer* threadBuffer)
+    : text_(threadBuffer && !threadBuffer->taken ? threadBuffer->text : own_),
+      borrowed_(threadBuffer && !threadBuffer->taken ? threadBuffer : nullptr) {
+    if (borrowed_) borrowed_->taken = true;
 }
 
 // The thread's buffer is kept for the next text, unless a line longer than a

@@ -409,7 +409,7 @@ public:
     struct TextBuffer;
 
 private:
-    explicit TextHierFormatData(TextBuffer& threadBuffer);
+    explicit TextHierFormatData(TextBuffer* threadBuffer);
     // n characters more at the text's end, to be written by the caller, who
     // may write up to kSlack characters beyond them (those are not kept).
     char* room(std::size_t n) {

@@ -1,0 +1,27 @@
+#include "platform/ThreadData.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+
+namespace Morvik {
+namespace Zibrel {
+namespace Runtime {
+
+// Without a slot (none left) no thread keeps data.
+ThreadSlot::ThreadSlot(Release release) noexcept : index_(FlsAlloc(release)) {}
+
+// Giving the slot back releases the value of every thread that still has one.
+ThreadSlot::~ThreadSlot() {
+    if (index_ != FLS_OUT_OF_INDEXES) FlsFree(index_);
+}
+
+void* ThreadSlot::get() const noexcept { return index_ != FLS_OUT_OF_INDEXES ? FlsGetValue(index_) : nullptr; }
+
+bool ThreadSlot::set(void* value) const noexcept {
+    return index_ != FLS_OUT_OF_INDEXES && FlsSetValue(index_, value) != FALSE;
+}
+
+}  // namespace Runtime
+}  // namespace Zibrel
+}  // namespace Morvik
+#endif

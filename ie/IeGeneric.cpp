@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/ThreadData.h"
+
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
@@ -38,8 +40,14 @@ int IeByteString::decodeText(DecodeTextData& t) const {
 void IeByteString::assign(const std::uint8_t* data, std::size_t n) { assignElements(octets, data, n); }
 
 const char* byteStringToCString(const IeByteString& string) {
-    // One buffer per thread, so decodes on several threads do not meet here.
-    static thread_local char buffer[256];
+    // One buffer per thread, so decodes on several threads do not meet here;
+    // an empty text when there is no memory for it.
+    struct Buffer {
+        char text[256];
+    };
+    Buffer* const kept = Runtime::ThreadData<Buffer>::get();
+    if (!kept) return "";
+    char* const buffer = kept->text;
     std::size_t n = string.octets.size() < 255 ? string.octets.size() : 255;
     for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<char>(string.octets[i]);
     buffer[n] = 0;

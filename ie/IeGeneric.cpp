@@ -1,6 +1,7 @@
 #include "ie/IeGeneric.h"
 
 #include <cstring>
+#include <new>
 
 #include "platform/ThreadData.h"
 
@@ -40,13 +41,12 @@ int IeByteString::decodeText(DecodeTextData& t) const {
 void IeByteString::assign(const std::uint8_t* data, std::size_t n) { assignElements(octets, data, n); }
 
 const char* byteStringToCString(const IeByteString& string) {
-    // One buffer per thread, so decodes on several threads do not meet here;
-    // an empty text when there is no memory for it.
+    // One buffer per thread, so decodes on several threads do not meet here.
     struct Buffer {
         char text[256];
     };
     Buffer* const kept = Runtime::ThreadData<Buffer>::get();
-    if (!kept) return "";
+    if (!kept) throw std::bad_alloc();
     char* const buffer = kept->text;
     std::size_t n = string.octets.size() < 255 ? string.octets.size() : 255;
     for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<char>(string.octets[i]);

@@ -10,9 +10,11 @@ namespace Runtime {
 // Without a slot (none left) no thread keeps data.
 ThreadSlot::ThreadSlot(Release release) noexcept : index_(FlsAlloc(release)) {}
 
-// Giving the slot back releases the value of every thread that still has one.
+// Giving the slot back releases the value of every thread that still has one;
+// the index, free for others then, is not used again.
 ThreadSlot::~ThreadSlot() {
     if (index_ != FLS_OUT_OF_INDEXES) FlsFree(index_);
+    index_ = FLS_OUT_OF_INDEXES;
 }
 
 void* ThreadSlot::get() const noexcept { return index_ != FLS_OUT_OF_INDEXES ? FlsGetValue(index_) : nullptr; }

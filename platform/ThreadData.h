@@ -61,11 +61,16 @@ private:
     }
 
 #if defined(_WIN32)
-    static T* current() noexcept { return static_cast<T*>(slot_.get()); }
-    static bool keep(T* data) noexcept { return slot_.set(data); }
+    static T* current() noexcept { return static_cast<T*>(slot().get()); }
+    static bool keep(T* data) noexcept { return slot().set(data); }
     static void __stdcall release(void* data) { delete static_cast<T*>(data); }
 
-    static inline ThreadSlot slot_{&ThreadData::release};
+    // Made on first use, not with the library's other statics, whose order
+    // is not known: no thread can find its data before the slot exists.
+    static const ThreadSlot& slot() noexcept {
+        static const ThreadSlot slot{&ThreadData::release};
+        return slot;
+    }
 #else
     // The pointer is plain data, found without first asking whether it was
     // set up; what releases the object is set up with it. Once it has run,

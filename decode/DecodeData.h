@@ -1,12 +1,17 @@
 // Decode context of one record: the bit reader, the position and the caller's
 // error collector, with the helpers every decoder reads through.
+//
+// DecodeData and DecodeTextData are the runtime's types, defined inline in
+// its headers, which the plug-in compiles into itself: their code here is the
+// plug-in's own, in the runtime's namespace, and goes with the plug-in, not
+// with the stand-in in platform/.
 #pragma once
 
 #include <cstring>
 #include <string>
 
+#include "base/TextWriter.h"
 #include "platform/Runtime.h"
-#include "platform/TextWriter.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -82,7 +87,7 @@ private:
                                   unsigned startBit, unsigned endBit) {
         const std::size_t room = fieldLength + 128;
         callerErrorInfo->addInPlace(false, room, [&](char* p) {
-            TextWriter out(p, room);
+            Base::TextWriter out(p, room);
             out.text("Range fault in field ").text(field, fieldLength).text(", value = ").decimal(value);
             out.text(", range = [").decimal(min).text(", ").decimal(max);
             out.text("], bitpos [").decimal(startBit).text(", ").decimal(endBit).text("]");

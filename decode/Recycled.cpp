@@ -2,8 +2,7 @@
 
 #include <new>
 
-#include "platform/Runtime.h"
-#include "platform/ThreadData.h"
+#include "base/ThreadData.h"
 
 #if defined(MORVIK_ASAN)
 #include <sanitizer/asan_interface.h>
@@ -68,7 +67,7 @@ struct KeptBlocks {
     }
 };
 
-inline KeptBlocks* threadBlocks() { return Runtime::ThreadData<KeptBlocks>::get(); }
+inline KeptBlocks* threadBlocks() { return Base::ThreadData<KeptBlocks>::get(); }
 
 }  // namespace
 
@@ -99,12 +98,6 @@ void recycledDelete(void* block, std::size_t size) noexcept {
 }
 
 }  // namespace GeneratedCode
-
-void* Runtime::RecycledObject::operator new(std::size_t size) { return GeneratedCode::recycledNew(size); }
-
-void Runtime::RecycledObject::operator delete(void* block, std::size_t size) noexcept {
-    GeneratedCode::recycledDelete(block, size);
-}
 
 }  // namespace Zibrel
 }  // namespace Morvik

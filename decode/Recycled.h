@@ -3,10 +3,10 @@
 // next record's are made, so each thread keeps their blocks for the next
 // record instead of handing them back to the heap and asking for them again.
 //
-// A class takes part by deriving from the runtime's RecycledObject, whose
-// allocation functions are defined here. Its objects are still made with new
-// and released with delete (through a virtual destructor, delete passes the
-// size of the object's own class).
+// A class takes part by naming MORVIK_RECYCLED_OBJECT among its public
+// members, which gives it the two allocation functions below. Its objects are
+// still made with new and released with delete (through a virtual destructor,
+// delete passes the size of the object's own class).
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,13 @@ void* recycledNew(std::size_t size);
 // Keeps the block of recycledNew(size) for this thread, or frees it when the
 // thread keeps enough of its size already, or when it is large.
 void recycledDelete(void* block, std::size_t size) noexcept;
+
+// The allocation functions of a class whose objects' blocks are kept.
+#define MORVIK_RECYCLED_OBJECT                                                                            \
+    static void* operator new(std::size_t size) { return ::Morvik::Zibrel::GeneratedCode::recycledNew(size); } \
+    static void operator delete(void* block, std::size_t size) noexcept {                                 \
+        ::Morvik::Zibrel::GeneratedCode::recycledDelete(block, size);                                     \
+    }
 
 // The storage of the lists a record's objects read: its blocks are kept and
 // reused as the objects' are.

@@ -58,8 +58,9 @@ using MsgNokiaWlanInformationMessage = FtdTableReport<0x5F02, wlanInformationTab
 // A GSM parameter set: its table's slots, without count or unhandled step.
 // Made afresh for each record: its memory is kept for the next.
 template <const FtdParameterTable& (*Table)()>
-class IeFtdGsmParameters : public Runtime::RecycledObject {
+class IeFtdGsmParameters {
 public:
+    MORVIK_RECYCLED_OBJECT
     IeFtdGsmParameters() : slots(Table()) {}
 
     void decode(DecodeData& d) {

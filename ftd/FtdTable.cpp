@@ -14,7 +14,7 @@ template <std::size_t... I>
 std::unique_ptr<FtdValueObject> makeValue(FtdType type, std::index_sequence<I...>) {
     using Maker = std::unique_ptr<FtdValueObject> (*)();
     static constexpr Maker makers[] = {
-        [] { return std::unique_ptr<FtdValueObject>(new FtdValueObject{{}, FtdValue(std::in_place_index<I>)}); }...};
+        [] { return std::unique_ptr<FtdValueObject>(new FtdValueObject{FtdValue(std::in_place_index<I>)}); }...};
     return makers[static_cast<std::size_t>(type)]();
 }
 

@@ -87,7 +87,8 @@ FtdParameterTable ftdTable(const FtdParameterSlot (&named)[N], std::size_t dataF
 
 // The value of one filled slot, made afresh with new for each element that
 // fills it: its memory is kept for the next record's values.
-struct FtdValueObject : Runtime::RecycledObject {
+struct FtdValueObject {
+    MORVIK_RECYCLED_OBJECT
     FtdValue value;
 };
 

@@ -27,8 +27,9 @@ private:
 
 // Made afresh for each record that has unhandled items: its memory is kept
 // for the next.
-class IeFtdUnhandledList : public Runtime::RecycledObject {
+class IeFtdUnhandledList {
 public:
+    MORVIK_RECYCLED_OBJECT
     struct Item {
         unsigned ieId = 0;
         IeFtdUnhandledData data;

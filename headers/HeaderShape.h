@@ -38,8 +38,9 @@ enum class ValuesFrom { layout, runtime };
 // default) a layout without a matching lookup does not compile. Tag only
 // tells apart classes of equal layout.
 template <class Layout, ValuesFrom values = ValuesFrom::layout, class Tag = Layout>
-class GeneratedHeader final : public MessageHeaderDecodeText, public Runtime::RecycledObject {
+class GeneratedHeader final : public MessageHeaderDecodeText {
 public:
+    MORVIK_RECYCLED_OBJECT
     bool decode(DecodeData& d) override {
         layout.decode(d);
         return !d.isErrorOrWarning();

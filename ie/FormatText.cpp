@@ -13,8 +13,8 @@ namespace GeneratedCode {
 
 namespace {
 
-using Runtime::decimalDigits;
-using Runtime::hexDigits;
+using Base::decimalDigits;
+using Base::hexDigits;
 
 // A double with 0 to 3 decimals as printf writes it, backwards from `end`:
 // the exact binary value times 10^decimals rounded to the nearest integer,

@@ -10,14 +10,14 @@
 #include <cstdarg>
 #include <cstddef>
 
-#include "platform/TextWriter.h"
+#include "base/TextWriter.h"
 
 namespace Morvik {
 namespace Zibrel {
 namespace GeneratedCode {
 
-using Runtime::hexOctet;
-using Runtime::TextWriter;
+using Base::hexOctet;
+using Base::TextWriter;
 
 void formatText(char* buf, std::size_t size, const char* fmt, va_list args);
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/ThreadData.h"
+#include "base/ThreadData.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -45,7 +45,7 @@ const char* byteStringToCString(const IeByteString& string) {
     struct Buffer {
         char text[256];
     };
-    Buffer* const kept = Runtime::ThreadData<Buffer>::get();
+    Buffer* const kept = Base::ThreadData<Buffer>::get();
     if (!kept) throw std::bad_alloc();
     char* const buffer = kept->text;
     std::size_t n = string.octets.size() < 255 ? string.octets.size() : 255;

@@ -70,8 +70,9 @@ inline unsigned channelTypeOf(MessageDecodeText& message) {
 // header values (either clears its presence flags first);
 // decodeText(DecodeTextData&) const. A mismatch does not compile.
 template <unsigned Id, class Body, HeaderValues Asks = HeaderValues::notAsked>
-class BodyMessage final : public MessageDecodeText, public Runtime::RecycledObject {
+class BodyMessage final : public MessageDecodeText {
 public:
+    MORVIK_RECYCLED_OBJECT
     static constexpr unsigned kId = Id;
     // The catalogue name of the id, found when the class is compiled.
     static constexpr const char* kTitle = Decoder::Text::messageTitle(Id);

@@ -1,18 +1,22 @@
 #include "platform/Runtime.h"
 
-#include "platform/TextWriter.h"
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <new>
 #include <string>
 
-#include "platform/ThreadData.h"
+#include "base/TextWriter.h"
+#include "base/ThreadData.h"
 
 namespace Morvik {
 namespace Zibrel {
 namespace Runtime {
+
+using Base::copyText;
+using Base::decimalDigits;
+using Base::TextWriter;
+using Base::ThreadData;
 
 Log::Log(unsigned headerKind, unsigned messageId, Direction direction,
          std::vector<std::uint8_t> payload)

@@ -258,17 +258,6 @@ private:
     mutable std::vector<unsigned> farLimits_;
 };
 
-// The base of the objects a decoder makes afresh for every record and
-// releases before it makes the next record's: its headers and messages and
-// the parts they make as they decode. Their memory comes from, and goes back
-// to, the two allocation functions below, which the decoder defines, so that
-// it can keep the blocks of one record's objects for the next.
-class RecycledObject {
-public:
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
-};
-
 class MessageHeader {
 public:
     virtual ~MessageHeader();

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/TextWriter.h"
+#include "base/TextWriter.h"
 
-using Morvik::Zibrel::Runtime::TextWriter;
+using Morvik::Zibrel::Base::TextWriter;
 
 namespace {
 

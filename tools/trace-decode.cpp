@@ -19,7 +19,7 @@
 
 #include "platform/Framework.h"
 #include "platform/PluginLoader.h"
-#include "platform/TextWriter.h"
+#include "base/TextWriter.h"
 #include "tools/RecordFile.h"
 
 // Where an installation puts the plug-in, relative to the host's folder, when
@@ -32,7 +32,7 @@ using namespace Morvik;
 using Zibrel::Runtime::ErrorInfo;
 using Zibrel::Runtime::Log;
 using Zibrel::Runtime::StaticMessageInfo;
-using Zibrel::Runtime::TextWriter;
+using Zibrel::Base::TextWriter;
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "platform/l3/L3.h"
 
-#include "platform/TextWriter.h"
+#include "base/TextWriter.h"
 
 using namespace Morvik::Zibrel::Runtime;
+using Morvik::Zibrel::Base::hexOctet;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace Morvik {
 namespace Zibrel {
-namespace Runtime {
+namespace Base {
 
 // The two-digit groups "00" to "99" and "00" to "FF", so that one division
 // gives two digits.
@@ -193,6 +193,6 @@ private:
     char* last_;  // the terminator's place at the latest
 };
 
-}  // namespace Runtime
+}  // namespace Base
 }  // namespace Zibrel
 }  // namespace Morvik

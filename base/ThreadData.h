@@ -17,7 +17,7 @@
 
 namespace Morvik {
 namespace Zibrel {
-namespace Runtime {
+namespace Base {
 
 #if defined(_WIN32)
 // A fiber-local slot; `release` releases a thread's value when the thread
@@ -96,6 +96,6 @@ private:
 #endif
 };
 
-}  // namespace Runtime
+}  // namespace Base
 }  // namespace Zibrel
 }  // namespace Morvik

@@ -1,11 +1,11 @@
-#include "platform/ThreadData.h"
+#include "base/ThreadData.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 
 namespace Morvik {
 namespace Zibrel {
-namespace Runtime {
+namespace Base {
 
 // Without a slot (none left) no thread keeps data.
 ThreadSlot::ThreadSlot(Release release) noexcept : index_(FlsAlloc(release)) {}
@@ -23,7 +23,7 @@ bool ThreadSlot::set(void* value) const noexcept {
     return index_ != FLS_OUT_OF_INDEXES && FlsSetValue(index_, value) != FALSE;
 }
 
-}  // namespace Runtime
+}  // namespace Base
 }  // namespace Zibrel
 }  // namespace Morvik
 #endif

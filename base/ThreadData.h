@@ -2,43 +2,80 @@
 // for reuse): made on the thread's first use and released when the thread
 // ends.
 //
-// On Windows a fiber-local slot holds each thread's data, and the system
-// releases it: when the thread ends, and, for every thread that still holds
-// some, when the slot is given back as the library is unloaded, so nothing is
-// left behind that would run after the library's code is gone. A thread_local
-// object with a destructor is not used there: MinGW's runtime emulates
-// thread_local storage and tears it down apart from the objects' destructors,
-// which then read freed or fresh memory, and a thread that made such an
-// object hangs when it ends after the library was unloaded.
-// Elsewhere a thread_local object releases it when the thread ends.
+// Each kind of data has a per-thread slot of the system: a fiber-local slot
+// on Windows, a pthread key elsewhere. The slot releases a thread's value when
+// the thread ends, and, for every thread that still holds one, when the slot
+// is given back as the library is unloaded, so nothing is left behind that
+// would run after the library's code is gone. No thread_local object is used:
+// MinGW's runtime emulates thread_local storage and tears it down apart from
+// the objects' destructors, and glibc ends the process when it finds no memory
+// for a loaded library's thread_local storage or for the record of a
+// thread_local destructor.
 #pragma once
 
 #include <new>
+
+#if !defined(_WIN32)
+#include <pthread.h>
+#endif
 
 namespace Morvik {
 namespace Zibrel {
 namespace Base {
 
 #if defined(_WIN32)
-// A fiber-local slot; `release` releases a thread's value when the thread
-// ends and every thread's value when the slot is given back (destroyed).
+#define MORVIK_SLOT_CALL __stdcall
+#else
+#define MORVIK_SLOT_CALL
+#endif
+
+// A per-thread slot; `release` releases a thread's value when the thread
+// ends and every thread's value when the slot is given back (destroyed). A
+// thread must not end while the slot is being given back, as no thread may
+// run the library's code while it is unloaded.
 class ThreadSlot {
 public:
-    using Release = void(__stdcall*)(void* value);
+    using Release = void(MORVIK_SLOT_CALL*)(void* value);
     explicit ThreadSlot(Release release) noexcept;
     ~ThreadSlot();
     ThreadSlot(const ThreadSlot&) = delete;
     ThreadSlot& operator=(const ThreadSlot&) = delete;
 
+#if defined(_WIN32)
     // The calling thread's value; null when it has none.
     void* get() const noexcept;
-    // Sets the calling thread's value; false when it cannot.
-    bool set(void* value) const noexcept;
+#else
+    void* get() const noexcept {
+        const auto* held = valid_ ? static_cast<const Held*>(pthread_getspecific(key_)) : nullptr;
+        return held ? held->value : nullptr;
+    }
+#endif
+    // Sets the calling thread's value, which it has none of yet; false when
+    // it cannot (the caller keeps the value).
+    bool set(void* value) noexcept;
 
 private:
+#if defined(_WIN32)
     unsigned long index_;
-};
+#else
+    // A thread's value, linked with those of the other threads, so that the
+    // slot can release them all when it is given back.
+    struct Held {
+        void* value;
+        ThreadSlot* slot;
+        Held* previous;
+        Held* next;
+    };
+    static void threadEnded(void* held) noexcept;
+    void unlink(Held* held) noexcept;
+
+    pthread_key_t key_{};
+    bool valid_ = false;
+    Release release_;
+    pthread_mutex_t lock_ = PTHREAD_MUTEX_INITIALIZER;  // of the list
+    Held* first_ = nullptr;
 #endif
+};
 
 // T's object of the calling thread, made on its first use; null when there
 // was no memory for it (the caller then does without).
@@ -46,54 +83,28 @@ template <class T>
 class ThreadData {
 public:
     static T* get() noexcept {
-        if (T* const data = current()) return data;
+        if (void* const data = slot().get()) return static_cast<T*>(data);
         return make();
     }
 
 private:
     static T* make() noexcept {
         T* const data = new (std::nothrow) T();
-        if (data && !keep(data)) {
+        if (data && !slot().set(data)) {
             delete data;
             return nullptr;
         }
         return data;
     }
 
-#if defined(_WIN32)
-    static T* current() noexcept { return static_cast<T*>(slot().get()); }
-    static bool keep(T* data) noexcept { return slot().set(data); }
-    static void __stdcall release(void* data) { delete static_cast<T*>(data); }
+    static void MORVIK_SLOT_CALL release(void* data) { delete static_cast<T*>(data); }
 
     // Made on first use, not with the library's other statics, whose order
     // is not known: no thread can find its data before the slot exists.
-    static const ThreadSlot& slot() noexcept {
-        static const ThreadSlot slot{&ThreadData::release};
+    static ThreadSlot& slot() noexcept {
+        static ThreadSlot slot{&ThreadData::release};
         return slot;
     }
-#else
-    // The pointer is plain data, found without first asking whether it was
-    // set up; what releases the object is set up with it. Once it has run,
-    // as the thread ends, the thread keeps nothing more.
-    struct Release {
-        ~Release() {
-            delete data_;
-            data_ = nullptr;
-            released_ = true;
-        }
-    };
-    static T* current() noexcept { return data_; }
-    static bool keep(T* data) noexcept {
-        if (released_) return false;
-        static thread_local Release release;
-        static_cast<void>(release);
-        data_ = data;
-        return true;
-    }
-
-    static inline thread_local T* data_ = nullptr;
-    static inline thread_local bool released_ = false;
-#endif
 };
 
 }  // namespace Base

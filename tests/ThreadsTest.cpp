@@ -1,15 +1,28 @@
-// The Windows DLL loaded as the suite loads it, used from many threads: a
+// The plug-in library loaded as the suite loads it, used from many threads: a
 // thread that decoded gives its memory back when it ends, and threads that
-// decoded still end after the decoder is deleted and the library unloaded.
-#if defined(_WIN32)
+// decoded still end after the decoder is deleted and the library unloaded,
+// which gives back what they kept.
 #include <gtest/gtest.h>
+
+#if defined(_WIN32)
 #include <malloc.h>
 #include <windows.h>
+#else
+#include <dlfcn.h>
+#include <glob.h>
+#include <malloc.h>
+#include <pthread.h>
+#include <time.h>
+#endif
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +31,18 @@
 #include "platform/Framework.h"
 #include "platform/PluginLoader.h"
 #include "tools/RecordFile.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MORVIK_ASAN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVIK_ASAN_HEAP 1
+#endif
+#endif
+#if defined(MORVIK_ASAN_HEAP)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_print_memory_profile(std::size_t, std::size_t);  // the sanitizer's count of the heap in use
+#endif
 
 namespace {
 
@@ -31,12 +56,19 @@ using TextItem = Morvik::Decoder::Text::DecodeItem;
 // The records of samples/*.records, in the order of their file names.
 std::vector<RecordLine> sampleRecords() {
     std::vector<std::string> files;
+#if defined(_WIN32)
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(MORVIK_SAMPLES_DIR "/*.records", &found);
     if (search == INVALID_HANDLE_VALUE) return {};
     do files.push_back(std::string(MORVIK_SAMPLES_DIR "/") + found.cFileName);
     while (FindNextFileA(search, &found));
     FindClose(search);
+#else
+    glob_t found{};
+    if (glob(MORVIK_SAMPLES_DIR "/*.records", 0, nullptr, &found) == 0)
+        for (std::size_t i = 0; i < found.gl_pathc; ++i) files.push_back(found.gl_pathv[i]);
+    globfree(&found);
+#endif
     std::sort(files.begin(), files.end());
 
     std::vector<RecordLine> records;
@@ -109,6 +141,7 @@ private:
 // A thread of its own running `work`, as a caller of the library makes one.
 class Thread {
 public:
+#if defined(_WIN32)
     explicit Thread(std::function<void()> work) : work_(std::move(work)) {
         handle_ = CreateThread(nullptr, 0, &Thread::run, this, 0, nullptr);
         if (!handle_) throw std::runtime_error("CreateThread failed");
@@ -117,32 +150,114 @@ public:
         join(INFINITE);
         CloseHandle(handle_);
     }
+    // Whether the thread ended within `milliseconds`.
+    bool join(DWORD milliseconds) { return WaitForSingleObject(handle_, milliseconds) == WAIT_OBJECT_0; }
+#else
+    explicit Thread(std::function<void()> work) : work_(std::move(work)) {
+        if (pthread_create(&thread_, nullptr, &Thread::run, this) != 0) throw std::runtime_error("pthread_create failed");
+    }
+    ~Thread() {
+        if (!joined_) pthread_join(thread_, nullptr);
+    }
+    // Whether the thread ended within `milliseconds`, what it keeps released
+    // after its work.
+    bool join(unsigned milliseconds) {
+        timespec until{};
+        clock_gettime(CLOCK_REALTIME, &until);
+        until.tv_sec += milliseconds / 1000;
+        until.tv_nsec += static_cast<long>(milliseconds % 1000) * 1000000;
+        if (until.tv_nsec >= 1000000000) until.tv_sec += 1, until.tv_nsec -= 1000000000;
+        joined_ = joined_ || pthread_timedjoin_np(thread_, nullptr, &until) == 0;
+        return joined_;
+    }
+#endif
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
 
-    // Whether the thread ended within `milliseconds`.
-    bool join(DWORD milliseconds) { return WaitForSingleObject(handle_, milliseconds) == WAIT_OBJECT_0; }
-    HANDLE handle() const { return handle_; }
-
 private:
+    std::function<void()> work_;
+#if defined(_WIN32)
     static DWORD WINAPI run(void* self) {
         static_cast<Thread*>(self)->work_();
         return 0;
     }
-    std::function<void()> work_;
     HANDLE handle_;
+#else
+    static void* run(void* self) {
+        static_cast<Thread*>(self)->work_();
+        return nullptr;
+    }
+    pthread_t thread_;
+    bool joined_ = false;
+#endif
 };
 
-// The bytes of the C runtime's heap in use: the sum of its used blocks.
+// Whether heapInUse() counts exactly what the program holds. glibc's own
+// count also holds the blocks that each thread caches for its next requests.
+#if defined(_WIN32) || defined(MORVIK_ASAN_HEAP)
+constexpr bool kExactHeap = true;
+#else
+constexpr bool kExactHeap = false;
+#endif
+
+// The bytes of the heap in use: the sum of its used blocks.
 std::size_t heapInUse() {
+#if defined(_WIN32)
     _HEAPINFO entry{};
     std::size_t used = 0;
     while (_heapwalk(&entry) == _HEAPOK)
         if (entry._useflag == _USEDENTRY) used += entry._size;
     return used;
+#elif defined(MORVIK_ASAN_HEAP)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
 }
 
-TEST(DllThreads, ThreadsInTurnGiveTheirMemoryBackAndDecodeAsOneThreadDoes) {
+// Whether the plug-in library is still loaded in this process.
+bool pluginLoaded() {
+#if defined(_WIN32)
+    return GetModuleHandleA(Morvik::Host::pluginFileName()) != nullptr;
+#else
+    void* const handle = dlopen(Morvik::Host::defaultPluginPaths("").at(0).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+#endif
+}
+
+// Counts threads up to a number, and lets those that wait go once.
+class Gate {
+public:
+    void arrive() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++arrived_;
+        changed_.notify_all();
+    }
+    // Whether `count` threads arrived within a minute.
+    bool awaitArrivals(int count) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::minutes(1), [&] { return arrived_ >= count; });
+    }
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return open_; });
+    }
+    void open() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int arrived_ = 0;
+    bool open_ = false;
+};
+
+TEST(PluginThreads, ThreadsInTurnGiveTheirMemoryBackAndDecodeAsOneThreadDoes) {
     const std::vector<RecordLine> records = sampleRecords();
     ASSERT_GE(records.size(), 100u);
     LoadedPlugin plugin;
@@ -166,47 +281,49 @@ TEST(DllThreads, ThreadsInTurnGiveTheirMemoryBackAndDecodeAsOneThreadDoes) {
 }
 
 // The threads that decoded are held alive while the decoder is deleted and
-// the library unloaded, then let go: they end. A thread that does not end
-// within the wait fails the test, which then ends its own process, as the
-// threads that hang would keep it from ending.
-TEST(DllThreads, ThreadsThatDecodedEndAfterTheLibraryIsUnloaded) {
+// the library unloaded, then let go: they end. What they kept is given back
+// as the library is unloaded. A thread that does not end within the wait
+// fails the test, which then ends its own process, as the threads that hang
+// would keep it from ending.
+TEST(PluginThreads, ThreadsThatDecodedEndAfterTheLibraryIsUnloadedWhichReleasesWhatTheyKept) {
     const std::vector<RecordLine> records = sampleRecords();
     ASSERT_GE(records.size(), 100u);
+    const std::size_t before = heapInUse();
     auto plugin = std::make_unique<LoadedPlugin>();
 
     constexpr int kThreads = 8;
-    HANDLE decoded = CreateSemaphoreA(nullptr, 0, kThreads, nullptr);
-    HANDLE letGo = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    ASSERT_TRUE(decoded && letGo);
+    Gate decoded, letGo;
     std::vector<std::string> texts(kThreads);
     std::vector<std::unique_ptr<Thread>> threads;
     for (int i = 0; i < kThreads; ++i)
         threads.push_back(std::make_unique<Thread>([&, i] {
             texts[i] = plugin->decode(records);
-            ReleaseSemaphore(decoded, 1, nullptr);
-            WaitForSingleObject(letGo, INFINITE);
+            decoded.arrive();
+            letGo.wait();
         }));
-    int decodedCount = 0;
-    while (decodedCount < kThreads && WaitForSingleObject(decoded, 60000) == WAIT_OBJECT_0) ++decodedCount;
-    EXPECT_EQ(decodedCount, kThreads);
+    EXPECT_TRUE(decoded.awaitArrivals(kThreads));
     EXPECT_FALSE(texts[0].empty());
-    for (int i = 1; i < decodedCount; ++i) EXPECT_EQ(texts[i], texts[0]) << "thread " << i;
+    for (int i = 1; i < kThreads; ++i) EXPECT_EQ(texts[i], texts[0]) << "thread " << i;
+    texts = std::vector<std::string>(kThreads);  // their memory given back
+    const std::size_t kept = heapInUse() - before;  // the threads' kept data, the decoder, the library's
 
     plugin.reset();
-    EXPECT_EQ(GetModuleHandleA(Morvik::Host::pluginFileName()), nullptr) << "the library stayed loaded";
-    SetEvent(letGo);
+    EXPECT_FALSE(pluginLoaded()) << "the library stayed loaded";
+    const std::size_t after = heapInUse() - before;
+    if (kExactHeap) {
+        EXPECT_LT(after, kept / 8) << "of " << kept << " bytes held, " << after << " are left";
+    }
+
+    letGo.open();
     int ended = 0;
     for (auto& thread : threads) ended += thread->join(10000) ? 1 : 0;
     if (ended != kThreads) {
         std::fprintf(stderr, "%d of %d threads did not end after the library was unloaded\n", kThreads - ended,
                      kThreads);
         std::fflush(stderr);
-        TerminateProcess(GetCurrentProcess(), 1);
+        std::_Exit(1);
     }
     threads.clear();
-    CloseHandle(decoded);
-    CloseHandle(letGo);
 }
 
 }  // namespace
-#endif

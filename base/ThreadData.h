@@ -79,25 +79,48 @@ private:
 
 // T's object of the calling thread, made on its first use; null when there
 // was no memory for it (the caller then does without).
+//
+// Elsewhere than on Windows the thread also finds its object through a plain
+// pointer of its own in the initial-exec model: that storage comes with the
+// thread, is never allocated on first use and has no destructor, and reading
+// it is one load, where asking the key is a call (the objects of a record's
+// memory are looked for at every allocation). The pointer is set with the
+// key's value and cleared when the object is released.
 template <class T>
 class ThreadData {
 public:
     static T* get() noexcept {
+#if defined(_WIN32)
         if (void* const data = slot().get()) return static_cast<T*>(data);
+#else
+        if (T* const data = found_) return data;
+#endif
         return make();
     }
 
 private:
-    static T* make() noexcept {
+    // Apart from get(), so that the callers' fast path stays as small as the
+    // load it is.
+    [[gnu::noinline]] static T* make() noexcept {
         T* const data = new (std::nothrow) T();
         if (data && !slot().set(data)) {
             delete data;
             return nullptr;
         }
+#if !defined(_WIN32)
+        found_ = data;
+#endif
         return data;
     }
 
-    static void MORVIK_SLOT_CALL release(void* data) { delete static_cast<T*>(data); }
+    // As its thread ends, or as the slot is given back (then on another
+    // thread, whose own pointer is not this object).
+    static void MORVIK_SLOT_CALL release(void* data) {
+#if !defined(_WIN32)
+        if (found_ == data) found_ = nullptr;
+#endif
+        delete static_cast<T*>(data);
+    }
 
     // Made on first use, not with the library's other statics, whose order
     // is not known: no thread can find its data before the slot exists.
@@ -105,6 +128,10 @@ private:
         static ThreadSlot slot{&ThreadData::release};
         return slot;
     }
+
+#if !defined(_WIN32)
+    static inline __thread T* found_ __attribute__((tls_model("initial-exec"))) = nullptr;
+#endif
 };
 
 }  // namespace Base

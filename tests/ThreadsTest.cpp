@@ -216,6 +216,12 @@ std::size_t heapInUse() {
 #endif
 }
 
+// How much the heap in use grew since it held `before` bytes; 0 when it shrank.
+std::size_t grownSince(std::size_t before) {
+    const std::size_t now = heapInUse();
+    return now > before ? now - before : 0;
+}
+
 // Whether the plug-in library is still loaded in this process.
 bool pluginLoaded() {
 #if defined(_WIN32)
@@ -288,6 +294,11 @@ TEST(PluginThreads, ThreadsInTurnGiveTheirMemoryBackAndDecodeAsOneThreadDoes) {
 TEST(PluginThreads, ThreadsThatDecodedEndAfterTheLibraryIsUnloadedWhichReleasesWhatTheyKept) {
     const std::vector<RecordLine> records = sampleRecords();
     ASSERT_GE(records.size(), 100u);
+    // What a load and an unload leave by themselves, with nothing decoded (on
+    // Windows the C++ runtime linked into the library keeps some at every load).
+    const std::size_t start = heapInUse();
+    std::make_unique<LoadedPlugin>().reset();
+    const std::size_t leftByACycle = grownSince(start);
     const std::size_t before = heapInUse();
     auto plugin = std::make_unique<LoadedPlugin>();
 
@@ -305,13 +316,14 @@ TEST(PluginThreads, ThreadsThatDecodedEndAfterTheLibraryIsUnloadedWhichReleasesW
     EXPECT_FALSE(texts[0].empty());
     for (int i = 1; i < kThreads; ++i) EXPECT_EQ(texts[i], texts[0]) << "thread " << i;
     texts = std::vector<std::string>(kThreads);  // their memory given back
-    const std::size_t kept = heapInUse() - before;  // the threads' kept data, the decoder, the library's
+    const std::size_t kept = grownSince(before);  // the threads' kept data, the decoder, the library's
 
     plugin.reset();
     EXPECT_FALSE(pluginLoaded()) << "the library stayed loaded";
-    const std::size_t after = heapInUse() - before;
+    const std::size_t after = grownSince(before);
     if (kExactHeap) {
-        EXPECT_LT(after, kept / 8) << "of " << kept << " bytes held, " << after << " are left";
+        EXPECT_LT(after, leftByACycle + kept / 8)
+            << "of " << kept << " bytes held, " << after << " are left; a cycle alone leaves " << leftByACycle;
     }
 
     letGo.open();

@@ -172,9 +172,8 @@ file(COPY ${PLUGIN} DESTINATION ${work}/binary)
 host_case("binary file" STATUS 1 ARGS --plugin @PLUGIN@ binary/${plugin_name} one.records
   OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
   ERR "trace-decode: binary/${plugin_name} is binary, not a records file (a NUL byte on line 1); not read further\n")
-host_case("a NUL byte in a later line" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/nul-byte.records
-  OUT "${one_record}"
-  ERR "trace-decode: ${DATA}/nul-byte.records is binary, not a records file (a NUL byte on line 2); not read further\n")
+host_case("a NUL byte on a later line of the first block" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/nul-byte.records
+  OUT "" ERR "trace-decode: ${DATA}/nul-byte.records is binary, not a records file (a NUL byte on line 2); not read further\n")
 host_case("UTF-16 file" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/utf16.records one.records
   OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
   ERR "trace-decode: ${DATA}/utf16.records is UTF-16 text, not a records file; save it as UTF-8 or ASCII\n")

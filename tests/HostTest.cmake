@@ -172,9 +172,27 @@ file(COPY ${PLUGIN} DESTINATION ${work}/binary)
 host_case("binary file" STATUS 1 ARGS --plugin @PLUGIN@ binary/${plugin_name} one.records
   OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
   ERR "trace-decode: binary/${plugin_name} is binary, not a records file (a NUL byte on line 1); not read further\n")
-host_case("a NUL byte in a later line" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/nul-byte.records
-  OUT "${one_record}"
-  ERR "trace-decode: ${DATA}/nul-byte.records is binary, not a records file (a NUL byte on line 2); not read further\n")
+# A NUL byte in the first block read tells the file binary before any of its
+# lines is read, whatever line ends come before it: a PNG image's signature
+# holds a CR LF and a line feed.
+host_case("PNG image" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/image.png OUT ""
+  ERR "trace-decode: ${DATA}/image.png is binary, not a records file (a NUL byte on line 3); not read further\n")
+host_case("a NUL byte on a later line of the first block" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/nul-byte.records
+  OUT "" ERR "trace-decode: ${DATA}/nul-byte.records is binary, not a records file (a NUL byte on line 2); not read further\n")
+# Past the first block of 1 MiB, a NUL byte ends the reading after every
+# record before its line. The record on line 3 straddles the blocks' border.
+string(REPEAT "#" 1048549 padding)
+file(WRITE ${work}/padding.records "4087 1 0x9540 dl 01\n${padding}\n")
+unset(padding)
+execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${work}/padding.records ${DATA}/nul-byte.records
+  OUTPUT_FILE ${work}/late-nul.records RESULT_VARIABLE joined)
+if(NOT joined EQUAL 0)
+  message(FATAL_ERROR "cannot write ${work}/late-nul.records")
+endif()
+host_case("a NUL byte in a later block" STATUS 1 ARGS --plugin @PLUGIN@ late-nul.records
+  OUT "=== record 1 (line 1): type 4087, header kind 1, message id 0x9540, dl\nnot decoded
+=== record 2 (line 3): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
+  ERR "trace-decode: late-nul.records is binary, not a records file (a NUL byte on line 4); not read further\n")
 host_case("UTF-16 file" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/utf16.records one.records
   OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
   ERR "trace-decode: ${DATA}/utf16.records is UTF-16 text, not a records file; save it as UTF-8 or ASCII\n")

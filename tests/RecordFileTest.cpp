@@ -12,12 +12,11 @@
 
 #include "tools/RecordFile.h"
 
-using Morvik::Host::LineContent;
-using Morvik::Host::lineContent;
 using Morvik::Host::LineReader;
 using Morvik::Host::parseRecordLine;
 using Morvik::Host::ParseResult;
 using Morvik::Host::RecordLine;
+using Morvik::Host::StreamContent;
 using Morvik::Zibrel::Runtime::Direction;
 
 namespace {
@@ -118,30 +117,6 @@ TEST(RecordFile, NamesTheFaultOfAMalformedLine) {
     }
 }
 
-TEST(RecordFile, TellsALineOfBinaryDataOrUtf16Text) {
-    using namespace std::string_literals;
-    const struct {
-        std::string line;
-        bool firstLine;
-        LineContent content;
-    } cases[] = {
-        {"4087 1 0x9540 ul 00", true, LineContent::Text},
-        {"", true, LineContent::Text},
-        {"\xC3\xA9 not records, but text", true, LineContent::Text},
-        {"\0"s, false, LineContent::Binary},
-        {"4087 1 0x9540 ul 00 # \0 in a comment"s, false, LineContent::Binary},
-        {"\x7F" "ELF\x02\x01\x01\0"s, true, LineContent::Binary},
-        // UTF-16 text, little- and big-endian, by its byte-order mark; on
-        // later lines its NULs tell binary.
-        {"\xFF\xFE" "4\0" "0\0"s, true, LineContent::Utf16},
-        {"\xFE\xFF\0" "4\0" "0"s, true, LineContent::Utf16},
-        {"\xFF\xFE" "4\0" "0\0"s, false, LineContent::Binary},
-        {"\xFF\xFE", false, LineContent::Text},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(lineContent(c.line, c.firstLine), c.content) << c.line << (c.firstLine ? " (first line)" : "");
-}
-
 TEST(RecordFile, AReusedRecordHoldsOnlyTheLastLinesOctets) {
     RecordLine record;
     std::string error;
@@ -170,21 +145,34 @@ std::FILE* fileHolding(const std::string& content) {
     return file;
 }
 
-// The lines LineReader gives for `content`, read in blocks of `blockSize` or
-// a line at a time.
-std::vector<std::string> readLines(const std::string& content, bool lineAtATime, std::size_t blockSize) {
+// What a LineReader gives for `content`, read in blocks of `blockSize` or a
+// line at a time, dropping the line after the first with skipLine() when
+// `skipSecond`: its lines, what it found the stream to be, and how far it read.
+struct Reading {
+    std::vector<std::string> lines;
+    StreamContent content = StreamContent::Text;
+    std::size_t nulLine = 0;
+    long readTo = 0;
+};
+
+Reading readStream(const std::string& content, bool lineAtATime, std::size_t blockSize, bool skipSecond = false) {
     std::FILE* file = fileHolding(content);
     if (!file) {
         ADD_FAILURE() << "no temporary file";
         return {};
     }
     LineReader reader(file, lineAtATime, blockSize);
-    std::vector<std::string> lines;
+    Reading reading;
     std::string_view line;
-    while (reader.next(line)) lines.emplace_back(line);
+    if (reader.next(line)) reading.lines.emplace_back(line);
+    if (skipSecond) reader.skipLine();
+    while (reader.next(line)) reading.lines.emplace_back(line);
     EXPECT_EQ(reader.readError(), 0);
+    reading.content = reader.content();
+    reading.nulLine = reader.nulLine();
+    reading.readTo = std::ftell(file);
     std::fclose(file);
-    return lines;
+    return reading;
 }
 
 TEST(RecordFile, SplitsAStreamIntoLines) {
@@ -220,28 +208,93 @@ TEST(RecordFile, SplitsAStreamIntoLines) {
     for (const auto& c : cases) {
         for (bool lineAtATime : {false, true}) {
             for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}, std::size_t{1} << 20})
-                EXPECT_EQ(readLines(c.content, lineAtATime, blockSize), c.lines)
+                EXPECT_EQ(readStream(c.content, lineAtATime, blockSize).lines, c.lines)
                     << c.what << ", blocks of " << blockSize << (lineAtATime ? ", a line at a time" : "");
         }
     }
 }
 
-// Binary data need not hold a line end for as long as it goes on: its line
-// is given as soon as a NUL octet is read in it, not read on to its end.
-TEST(RecordFile, GivesALineWithANulOctetAsSoonAsItIsRead) {
+const char* nameOf(StreamContent content) {
+    switch (content) {
+    case StreamContent::Text: return "text";
+    case StreamContent::Binary: return "binary";
+    case StreamContent::Utf16: return "UTF-16";
+    }
+    return "?";
+}
+
+// A first block with a NUL octet gives none of its lines, whatever line ends
+// it holds; the NUL is told with the line it is on.
+TEST(RecordFile, TellsAStreamBinaryOrUtf16FromItsFirstBlock) {
     using namespace std::string_literals;
-    for (bool lineAtATime : {false, true}) {
-        for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}}) {
-            std::FILE* file = fileHolding("a\nb\0"s + std::string(100000, 'z'));
-            ASSERT_NE(file, nullptr);
-            LineReader reader(file, lineAtATime, blockSize);
-            std::string_view line;
-            ASSERT_TRUE(reader.next(line));
-            EXPECT_EQ(line, "a");
-            ASSERT_TRUE(reader.next(line));
-            EXPECT_EQ(line.substr(0, 2), "b\0"s);
-            EXPECT_LE(line.size(), blockSize) << "blocks of " << blockSize << (lineAtATime ? ", a line at a time" : "");
-            std::fclose(file);
+    const struct {
+        const char* what;
+        std::string content;
+        std::vector<std::string> lines;
+        StreamContent kind;
+        std::size_t nulLine;  // of a binary stream
+    } cases[] = {
+        {"empty", "", {}, StreamContent::Text, 0},
+        {"records and other text", "4087 1 0x9540 ul 00\n\xC3\xA9 text\n", {"4087 1 0x9540 ul 00", "\xC3\xA9 text"},
+         StreamContent::Text, 0},
+        {"PNG image", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01"s, {}, StreamContent::Binary, 3},
+        {"ELF file", "\x7F" "ELF\x02\x01\x01\0"s, {}, StreamContent::Binary, 1},
+        {"NUL in a comment of the second line", "4087 1 0x9540 ul 00\n4087 1 0x9540 ul 00 # \0\n4087 1 0x9540 dl 01\n"s,
+         {}, StreamContent::Binary, 2},
+        // CR LF, a lone CR, a line feed and a lone CR before the NUL.
+        {"line ends of each kind before the NUL", "a\r\nb\rc\n\r\0"s, {}, StreamContent::Binary, 5},
+        {"UTF-16, little-endian", "\xFF\xFE" "4\0" "0\0"s, {}, StreamContent::Utf16, 0},
+        {"UTF-16, big-endian", "\xFE\xFF\0" "4\0" "0"s, {}, StreamContent::Utf16, 0},
+        {"UTF-16 after a UTF-8 byte-order mark", "\xEF\xBB\xBF\xFF\xFE" "4\0"s, {}, StreamContent::Utf16, 0},
+        {"UTF-16 byte-order mark without a NUL", "\xFF\xFE\n", {}, StreamContent::Utf16, 0},
+        {"UTF-16 byte-order mark on a later line", "a\n\xFF\xFE\n", {"a", "\xFF\xFE"}, StreamContent::Text, 0},
+        {"UTF-16 text from a later line on", "a\n\xFF\xFE" "4\0"s, {}, StreamContent::Binary, 2},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t blockSize : {std::size_t{64}, std::size_t{1} << 20}) {
+            Reading reading = readStream(c.content, false, blockSize);
+            EXPECT_EQ(reading.lines, c.lines) << c.what << ", blocks of " << blockSize;
+            EXPECT_STREQ(nameOf(reading.content), nameOf(c.kind)) << c.what << ", blocks of " << blockSize;
+            if (c.kind == StreamContent::Binary) {
+                EXPECT_EQ(reading.nulLine, c.nulLine) << c.what << ", blocks of " << blockSize;
+            }
+        }
+    }
+}
+
+// A NUL octet in a later block: the lines before its line are given, and the
+// NUL told on the line after them (or, when skipLine() drops the line it is
+// in, on that line: 0). Nothing is read after the block with the NUL, binary
+// data needing no line end for as long as it goes on.
+TEST(RecordFile, GivesTheLinesBeforeANulInALaterBlockAndReadsNoFurther) {
+    using namespace std::string_literals;
+    const std::string longLine(40, 'A');
+    const struct {
+        const char* what;
+        std::string content;
+        bool skipSecond;
+        std::vector<std::string> lines;
+        std::size_t nulLine;
+    } cases[] = {
+        {"complete lines before the NUL in its block", "0123456789\nabc\r\ndef\rgh\0"s, false,
+         {"0123456789", "abc\r", "def"}, 1},
+        {"NUL in a line begun in the block before", "0123456789\nabcdefghij\0"s, false, {"0123456789"}, 1},
+        {"NUL after a lone CR", "0123456789\n0123456789abc\r\0"s, false, {"0123456789", "0123456789abc"}, 1},
+        {"NUL in a skipped line", "a\n" + longLine + "\0"s, true, {"a"}, 0},
+        {"NUL after a skipped line", "a\n" + longLine + "\nb\n\0"s, true, {"a", "b"}, 1},
+    };
+    for (const auto& c : cases) {
+        const std::size_t nulAt = c.content.find('\0');
+        for (bool lineAtATime : {false, true}) {
+            for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}}) {
+                const std::string how =
+                    c.what + ", blocks of "s + std::to_string(blockSize) + (lineAtATime ? ", a line at a time" : "");
+                Reading reading = readStream(c.content + std::string(100000, 'z'), lineAtATime, blockSize, c.skipSecond);
+                EXPECT_EQ(reading.lines, c.lines) << how;
+                EXPECT_STREQ(nameOf(reading.content), "binary") << how;
+                EXPECT_EQ(reading.nulLine, c.nulLine) << how;
+                EXPECT_LE(reading.readTo, static_cast<long>(nulAt + blockSize)) << how;
+            }
         }
     }
 }
@@ -265,19 +318,9 @@ TEST(RecordFile, SkipsALine) {
     };
     for (const auto& c : cases) {
         for (bool lineAtATime : {false, true}) {
-            for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}, std::size_t{1} << 20}) {
-                std::FILE* file = fileHolding(c.content);
-                ASSERT_NE(file, nullptr);
-                LineReader reader(file, lineAtATime, blockSize);
-                std::vector<std::string> lines;
-                std::string_view line;
-                if (reader.next(line)) lines.emplace_back(line);
-                reader.skipLine();
-                while (reader.next(line)) lines.emplace_back(line);
-                std::fclose(file);
-                EXPECT_EQ(lines, c.lines) << c.what << ", blocks of " << blockSize
-                                          << (lineAtATime ? ", a line at a time" : "");
-            }
+            for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}, std::size_t{1} << 20})
+                EXPECT_EQ(readStream(c.content, lineAtATime, blockSize, true).lines, c.lines)
+                    << c.what << ", blocks of " << blockSize << (lineAtATime ? ", a line at a time" : "");
         }
     }
 }

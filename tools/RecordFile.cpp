@@ -250,14 +250,6 @@ ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::stri
     return parsePayload(line.substr(pos), record.payload, error) ? ParseResult::Record : ParseResult::Error;
 }
 
-LineContent lineContent(std::string_view line, bool firstLine) {
-    if (firstLine && line.size() >= 2 &&
-        ((line[0] == '\xFF' && line[1] == '\xFE') || (line[0] == '\xFE' && line[1] == '\xFF')))
-        return LineContent::Utf16;
-    if (!line.empty() && std::memchr(line.data(), '\0', line.size())) return LineContent::Binary;
-    return LineContent::Text;
-}
-
 const char* directionName(Direction direction) {
     switch (direction) {
     case Direction::Uplink: return "ul";
@@ -307,9 +299,8 @@ bool LineReader::next(std::string_view& line) {
         if (ended) {
             pass(length + 1);
         } else {
-            // The last line needs no line end; nor does one with a NUL octet,
-            // whose stream is binary and may have no line end at all.
-            if (!atEof_ && !std::memchr(start, '\0', left)) {
+            // The last line needs no line end.
+            if (!atEof_) {
                 fill();
                 continue;
             }
@@ -336,13 +327,13 @@ void LineReader::skipLine() {
         // until the octet after it tells whether it ends the line.
         pass(end_ - begin_ - (cr_ + 1 == end_ && !atEof_ ? 1 : 0));
         if (atEof_) return;
-        fill();
+        fill(true);
     }
 }
 
 // Reads the next block (or line) behind what is left of the buffer, growing
 // the buffer when a line fills most of it.
-void LineReader::fill() {
+void LineReader::fill(bool skipping) {
     std::size_t left = end_ - begin_;
     std::memmove(buffer_.data(), buffer_.data() + begin_, left);
     cr_ -= begin_;
@@ -368,6 +359,44 @@ void LineReader::fill() {
         atEof_ = true;
         if (std::ferror(in_)) error_ = errno != 0 ? errno : EIO;
     }
+    look(end_ - got, skipping);
+}
+
+// A UTF-16 byte-order mark is looked for at the stream's start, a NUL in
+// every block. The lines before a NUL's line are given only when a block
+// before the NUL's was text: a first block that holds a NUL is taken for
+// binary through and through, whatever line ends its octets happen to hold.
+void LineReader::look(std::size_t from, bool skipping) {
+    const char* data = buffer_.data();
+    std::string_view read(data + from, end_ - from);
+    bool first = firstBlock_;
+    firstBlock_ = false;
+    std::size_t keep = 0;  // the octets of the buffer whose lines are given
+    if (first && read.substr(0, 3) == "\xEF\xBB\xBF") read.remove_prefix(3);
+    if (first && (read.substr(0, 2) == "\xFF\xFE" || read.substr(0, 2) == "\xFE\xFF")) {
+        content_ = StreamContent::Utf16;
+    } else if (const void* nul = std::memchr(read.data(), '\0', read.size())) {
+        content_ = StreamContent::Binary;
+        // The line ends before the NUL, from the start of the line being
+        // read or skipped, a CR LF counted once.
+        std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
+        std::size_t lineEnds = 0;
+        for (std::size_t i = 0; i < at; ++i) {
+            if (data[i] == '\n' || (data[i] == '\r' && data[i + 1] != '\n')) {
+                ++lineEnds;
+                keep = i + 1;
+            }
+        }
+        std::size_t line = lineEnds + (skipping ? 0 : 1);
+        if (first) keep = 0;
+        else if (line > 1) line = 1;  // the lines before it are still given
+        nulLine_ = line;
+    } else {
+        return;
+    }
+    end_ = keep;
+    if (cr_ > end_) cr_ = end_;
+    atEof_ = true;
 }
 
 }  // namespace Host

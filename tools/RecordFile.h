@@ -37,11 +37,10 @@ enum class ParseResult { Record, Blank, Error };
 // its capacity is kept.
 ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::string& error);
 
-// What a line shows its stream to be: text, as far as it tells, binary data
-// (a NUL octet anywhere in it) or, on the first line, UTF-16 text (its
-// byte-order mark).
-enum class LineContent { Text, Binary, Utf16 };
-LineContent lineContent(std::string_view line, bool firstLine);
+// What a stream is found to be as its blocks are read: records text, as far
+// as it tells, binary data (a NUL octet in it) or UTF-16 text (its
+// byte-order mark at the stream's start).
+enum class StreamContent { Text, Binary, Utf16 };
 
 const char* directionName(Zibrel::Runtime::Direction direction);
 
@@ -50,15 +49,21 @@ const char* directionName(Zibrel::Runtime::Direction direction);
 // as soon as it is complete). A line ends at a line feed or at a CR that no
 // line feed follows (old Mac text); the CR of a CR LF stays in its line. A
 // line may be as long as memory allows; the last one needs no line end. A
-// line in which a NUL octet is read is given as soon as it is seen, as far
-// as it was read: the stream is binary, and may hold no line end at all. A
 // UTF-8 byte-order mark is taken off the start of every line.
+//
+// Each block is looked at once, as it is read, before any of its lines is
+// given. A stream whose first block holds a NUL octet, or that starts with a
+// UTF-16 byte-order mark (after a UTF-8 one, if any), gives no line at all;
+// one with a NUL in a later block gives the lines before the NUL's line, and
+// no more. Nothing is read after that block, so that binary data without a
+// line end is told at once.
 class LineReader {
 public:
     explicit LineReader(std::FILE* in, bool lineAtATime = false, std::size_t blockSize = 1 << 20);
 
     // The next line without its '\n', valid until the next call; false at the
-    // end of the stream or on a read error (see readError).
+    // end of the stream, on a read error (see readError) or where the stream
+    // shows itself not to be text (see content).
     bool next(std::string_view& line);
     // Drops the line that next() would give next, without growing the
     // buffer: after next() threw (std::bad_alloc for a line too long for
@@ -66,6 +71,12 @@ public:
     void skipLine();
     // The errno value of a failed read; 0 while reads went well.
     int readError() const { return error_; }
+    // What the blocks read so far show the stream to be.
+    StreamContent content() const { return content_; }
+    // Of a binary stream: the line that holds its first NUL octet, counted on
+    // from the last line that next() gave or skipLine() dropped (0: that
+    // dropped line itself), once next() gave false.
+    std::size_t nulLine() const { return nulLine_; }
 
 private:
     bool findLineEnd(std::size_t& length) const;
@@ -73,7 +84,13 @@ private:
     void pass(std::size_t count);
     // The first CR at or after `from`, or end_.
     std::size_t crFrom(std::size_t from) const;
-    void fill();
+    // `skipping`: the octets left in the buffer belong to a line that
+    // skipLine() drops.
+    void fill(bool skipping = false);
+    // Looks at the octets read into the buffer from `from` on; where they show
+    // the stream not to be text, ends the buffer before the lines that are not
+    // to be given and reads no more.
+    void look(std::size_t from, bool skipping);
 
     std::FILE* in_;
     bool lineAtATime_;
@@ -82,8 +99,11 @@ private:
     std::size_t begin_ = 0;  // first unread octet
     std::size_t end_ = 0;    // end of the octets read
     std::size_t cr_ = 0;     // the first CR at or after begin_, or end_: most streams hold none
-    bool atEof_ = false;
+    bool atEof_ = false;     // read to the end, or to be read no further
+    bool firstBlock_ = true;
     int error_ = 0;
+    StreamContent content_ = StreamContent::Text;
+    std::size_t nulLine_ = 0;
 };
 
 }  // namespace Host

@@ -188,24 +188,16 @@ public:
         unsigned lineNo = 0;
         while (!out_.failed()) {
             try {
-                if (!reader.next(line)) break;
+                if (!reader.next(line)) {
+                    notRecords(reader, source, lineNo);
+                    break;
+                }
             } catch (const std::exception& e) {  // a line too long for memory
                 failed(source, ++lineNo, "reading the line", e);
                 reader.skipLine();
                 continue;
             }
             ++lineNo;
-            Host::LineContent content = Host::lineContent(line, lineNo == 1);
-            if (content == Host::LineContent::Utf16) {
-                fault("trace-decode: %s is UTF-16 text, not a records file; save it as UTF-8 or ASCII\n",
-                      source.c_str());
-                break;
-            }
-            if (content == Host::LineContent::Binary) {
-                fault("trace-decode: %s is binary, not a records file (a NUL byte on line %u); not read further\n",
-                      source.c_str(), lineNo);
-                break;
-            }
             take(line, source, lineNo);
             if (typed) out_.flush();
         }
@@ -221,6 +213,21 @@ public:
 private:
     // The malformed lines of a stream told one by one; the rest are counted.
     static constexpr unsigned shownMalformed = 20;
+
+    // Tells a stream that its reader found to be no records text, after
+    // `lineNo` lines of it were read.
+    void notRecords(const Host::LineReader& reader, const std::string& source, unsigned lineNo) {
+        switch (reader.content()) {
+        case Host::StreamContent::Utf16:
+            fault("trace-decode: %s is UTF-16 text, not a records file; save it as UTF-8 or ASCII\n", source.c_str());
+            break;
+        case Host::StreamContent::Binary:
+            fault("trace-decode: %s is binary, not a records file (a NUL byte on line %u); not read further\n",
+                  source.c_str(), lineNo + static_cast<unsigned>(reader.nulLine()));
+            break;
+        case Host::StreamContent::Text: break;
+        }
+    }
 
     // Decodes the record of a line, or tells why it cannot.
     void take(std::string_view line, const std::string& source, unsigned lineNo) {

@@ -12,12 +12,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/Framework.h"
 #include "platform/PluginLoader.h"
-#include "tools/RecordFile.h"
+#include "tools/RecordLoader.h"
 
 namespace {
 
@@ -40,18 +39,8 @@ std::vector<RecordLine> sampleRecords() {
     std::sort(files.begin(), files.end());
 
     std::vector<RecordLine> records;
-    for (const std::string& file : files) {
-        std::FILE* in = std::fopen(file.c_str(), "rb");
-        if (!in) continue;
-        Morvik::Host::LineReader reader(in);
-        std::string_view line;
-        RecordLine record;
-        std::string error;
-        while (reader.next(line))
-            if (Morvik::Host::parseRecordLine(line, record, error) == Morvik::Host::ParseResult::Record)
-                records.push_back(record);
-        std::fclose(in);
-    }
+    for (const std::string& file : files)
+        if (!Morvik::Host::loadRecords(file, records)) ADD_FAILURE() << "cannot read " << file;
     return records;
 }
 

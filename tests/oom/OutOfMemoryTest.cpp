@@ -5,17 +5,15 @@
 // works as before. A program of its own, as it replaces operator new.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <new>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "TestKit.h"
-#include "tools/RecordFile.h"
+#include "tools/RecordLoader.h"
 
 namespace {
 
@@ -111,19 +109,10 @@ std::vector<Log> sampleRecords() {
     std::vector<Log> logs;
     for (const char* name : {"amr", "corenetwork", "ftd", "gsm", "headers", "traces", "wcdma"}) {
         const std::string path = std::string(MORVIK_SAMPLES_DIR) + "/" + name + ".records";
-        std::FILE* in = std::fopen(path.c_str(), "rb");
-        if (!in) {
-            ADD_FAILURE() << "cannot read " << path;
-            continue;
-        }
-        Morvik::Host::LineReader reader(in);
-        Morvik::Host::RecordLine record;
-        std::string error;
-        std::string_view line;
-        while (reader.next(line))
-            if (Morvik::Host::parseRecordLine(line, record, error) == Morvik::Host::ParseResult::Record)
-                logs.emplace_back(record.headerKind, record.messageId, record.direction, record.payload);
-        std::fclose(in);
+        std::vector<Morvik::Host::RecordLine> records;
+        if (!Morvik::Host::loadRecords(path, records)) ADD_FAILURE() << "cannot read " << path;
+        for (const Morvik::Host::RecordLine& r : records)
+            logs.emplace_back(r.headerKind, r.messageId, r.direction, r.payload);
     }
     return logs;
 }

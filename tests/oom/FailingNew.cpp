@@ -17,6 +17,8 @@ unsigned long calls() { return callsMade.load(std::memory_order_relaxed); }
 
 void failCall(unsigned long call) { failing.store(call, std::memory_order_relaxed); }
 
+void* (*takeBlock)(std::size_t size) = &std::malloc;
+
 }  // namespace FailingNew
 
 namespace {
@@ -28,7 +30,7 @@ bool failsNow() {
 }
 
 // Memory for one call, or null for the call that fails.
-void* allocate(std::size_t size) { return failsNow() ? nullptr : std::malloc(size != 0 ? size : 1); }
+void* allocate(std::size_t size) { return failsNow() ? nullptr : FailingNew::takeBlock(size != 0 ? size : 1); }
 
 void* allocateOrThrow(std::size_t size) {
     if (void* block = allocate(size)) return block;

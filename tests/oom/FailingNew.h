@@ -6,6 +6,8 @@
 // allocation of a whole run (tests/OutOfMemoryTest.sh).
 #pragma once
 
+#include <cstddef>
+
 namespace FailingNew {
 
 // The calls of operator new so far, counted from the program's start.
@@ -13,5 +15,9 @@ unsigned long calls();
 
 // Makes the call that calls() would count as `call` fail; 0: none.
 void failCall(unsigned long call);
+
+// Where operator new takes its blocks, which free gives back: malloc, unless
+// changed before the first allocation.
+extern void* (*takeBlock)(std::size_t size);
 
 }  // namespace FailingNew

@@ -34,7 +34,6 @@
 #include <cstring>
 #include <filesystem>
 #include <malloc.h>
-#include <fstream>
 #include <chrono>
 #include <memory>
 #include <new>
@@ -44,7 +43,7 @@
 
 #include "platform/Framework.h"
 #include "plugin/TextImpl.h"
-#include "tools/RecordFile.h"
+#include "tools/RecordLoader.h"
 
 using Morvik::Zibrel::Runtime::Direction;
 using Morvik::Zibrel::Runtime::ErrorInfo;
@@ -142,13 +141,13 @@ std::unique_ptr<Log> makeLog(unsigned headerKind, unsigned messageId, Direction 
 std::vector<std::unique_ptr<Log>> sampleLogs() {
     std::vector<std::unique_ptr<Log>> logs;
     for (const std::string& file : sampleFiles()) {
-        std::ifstream in(file);
-        std::string line, error;
-        while (std::getline(in, line)) {
-            Morvik::Host::RecordLine r;
-            if (Morvik::Host::parseRecordLine(line, r, error) != Morvik::Host::ParseResult::Record) continue;
-            logs.push_back(makeLog(r.headerKind, r.messageId, r.direction, r.payload));
+        std::vector<Morvik::Host::RecordLine> records;
+        if (!Morvik::Host::loadRecords(file, records)) {
+            std::fprintf(stderr, "decode-benchmark: cannot read %s\n", file.c_str());
+            std::exit(2);
         }
+        for (const Morvik::Host::RecordLine& r : records)
+            logs.push_back(makeLog(r.headerKind, r.messageId, r.direction, r.payload));
     }
     if (logs.empty()) {
         std::fprintf(stderr, "decode-benchmark: no records in %s\n", samplesDir.c_str());

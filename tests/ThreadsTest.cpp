@@ -25,12 +25,11 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/Framework.h"
 #include "platform/PluginLoader.h"
-#include "tools/RecordFile.h"
+#include "tools/RecordLoader.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MORVIK_ASAN_HEAP 1
@@ -72,18 +71,8 @@ std::vector<RecordLine> sampleRecords() {
     std::sort(files.begin(), files.end());
 
     std::vector<RecordLine> records;
-    for (const std::string& file : files) {
-        std::FILE* in = std::fopen(file.c_str(), "rb");
-        if (!in) continue;
-        Morvik::Host::LineReader reader(in);
-        std::string_view line;
-        RecordLine record;
-        std::string error;
-        while (reader.next(line))
-            if (Morvik::Host::parseRecordLine(line, record, error) == Morvik::Host::ParseResult::Record)
-                records.push_back(record);
-        std::fclose(in);
-    }
+    for (const std::string& file : files)
+        if (!Morvik::Host::loadRecords(file, records)) ADD_FAILURE() << "cannot read " << file;
     return records;
 }
 

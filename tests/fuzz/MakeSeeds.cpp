@@ -3,9 +3,10 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "FuzzInput.h"
-#include "tools/RecordFile.h"
+#include "tools/RecordLoader.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -14,15 +15,12 @@ int main(int argc, char** argv) {
     }
     int written = 0;
     for (int f = 2; f < argc; ++f) {
-        std::ifstream in(argv[f]);
-        if (!in) {
+        std::vector<Morvik::Host::RecordLine> records;
+        if (!Morvik::Host::loadRecords(argv[f], records)) {
             std::cerr << argv[f] << ": cannot read\n";
             return 1;
         }
-        std::string line, error;
-        while (std::getline(in, line)) {
-            Morvik::Host::RecordLine record;
-            if (Morvik::Host::parseRecordLine(line, record, error) != Morvik::Host::ParseResult::Record) continue;
+        for (const Morvik::Host::RecordLine& record : records) {
             std::vector<std::uint8_t> input =
                 FuzzInput::encode(record.headerKind, record.messageId, record.direction, record.payload);
             std::ofstream out(std::string(argv[1]) + "/seed-" + std::to_string(++written), std::ios::binary);

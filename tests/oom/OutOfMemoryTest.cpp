@@ -2,65 +2,18 @@
 // first allocation failing, then its second, and so on until it runs through.
 // A request that ran out reports it as it reports a failure (its result, and
 // the error "out of memory" where it has a collector), and the next request
-// works as before. A program of its own, as it replaces operator new.
+// works as before. A program of its own, as it replaces operator new
+// (FailingNew.cpp).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "FailingNew.h"
 #include "TestKit.h"
-#include "tools/RecordFile.h"
-
-namespace {
-
-// While armed, the allocation that fails: the countdown-th from then on.
-struct {
-    std::size_t countdown = 0;  // 0: none
-    bool reached = false;
-} failing;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (failing.countdown != 0 && --failing.countdown == 0) {
-        failing.reached = true;
-        throw std::bad_alloc();
-    }
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-// The forms that give null rather than throw fail alike (the sanitizer's own
-// would hand out blocks that the delete below does not own).
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept { return operator new(size, nothrow); }
-
-namespace {
-
-// Not put in line, where the compiler would see a block of operator new
-// given to free.
-[[gnu::noinline]] void release(void* block) { std::free(block); }
-
-}  // namespace
-
-void operator delete(void* block) noexcept { release(block); }
-void operator delete[](void* block) noexcept { release(block); }
-void operator delete(void* block, std::size_t) noexcept { release(block); }
-void operator delete[](void* block, std::size_t) noexcept { release(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { release(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { release(block); }
+#include "tools/RecordLoader.h"
 
 namespace {
 
@@ -76,11 +29,11 @@ using Request = DecodeItem::Request;
 // Whether the call reached its n-th allocation, which failed.
 template <class Call>
 bool failingAt(std::size_t n, Call call) {
-    failing.countdown = n;
-    failing.reached = false;
+    const unsigned long before = FailingNew::calls();
+    FailingNew::failCall(before + n);
     call();
-    failing.countdown = 0;
-    return failing.reached;
+    FailingNew::failCall(0);
+    return FailingNew::calls() - before >= n;
 }
 
 // Makes the request with its 1st, 2nd, ... allocation failing, until one
@@ -111,19 +64,10 @@ std::vector<Log> sampleRecords() {
     std::vector<Log> logs;
     for (const char* name : {"amr", "corenetwork", "ftd", "gsm", "headers", "traces", "wcdma"}) {
         const std::string path = std::string(MORVIK_SAMPLES_DIR) + "/" + name + ".records";
-        std::FILE* in = std::fopen(path.c_str(), "rb");
-        if (!in) {
-            ADD_FAILURE() << "cannot read " << path;
-            continue;
-        }
-        Morvik::Host::LineReader reader(in);
-        Morvik::Host::RecordLine record;
-        std::string error;
-        std::string_view line;
-        while (reader.next(line))
-            if (Morvik::Host::parseRecordLine(line, record, error) == Morvik::Host::ParseResult::Record)
-                logs.emplace_back(record.headerKind, record.messageId, record.direction, record.payload);
-        std::fclose(in);
+        std::vector<Morvik::Host::RecordLine> records;
+        if (!Morvik::Host::loadRecords(path, records)) ADD_FAILURE() << "cannot read " << path;
+        for (const Morvik::Host::RecordLine& r : records)
+            logs.emplace_back(r.headerKind, r.messageId, r.direction, r.payload);
     }
     return logs;
 }

@@ -6,10 +6,13 @@
 // own parts use one another only through what the plug-in uses too, so no
 // part of it has to stay behind.
 //
-// What the plug-in relies on beyond what the suite's runtime offers is in
-// the error collector: ErrorInfo::addInPlace (an entry written in place),
+// What the plug-in relies on beyond what the suite's runtime offers: in the
+// error collector, ErrorInfo::addInPlace (an entry written in place),
 // ErrorInfo::addFailure (a failed request's error, added without failing)
-// and ErrorInfo::failures() (how many of those). When the stand-in is
+// and ErrorInfo::failures() (how many of those); and, where the suite's
+// catalogue entry lacks one, a move assignment of StaticMessageInfo that does
+// not throw, by which the plug-in puts an entry into the framework's item
+// (plugin/TextImpl.cpp asserts it when it is compiled). When the stand-in is
 // replaced, the suite's runtime has to give them, or their users in the
 // plug-in (decode/DecodeData.h, plugin/TextImpl.cpp) have to be brought to
 // what it gives.
@@ -316,6 +319,11 @@ public:
     StaticMessageInfo(unsigned id, const std::string& name, const std::string& category);
     StaticMessageInfo(unsigned id, const std::string& name, const std::string& category,
                       const std::string& subcategory);
+    // The moves do not throw: the plug-in relies on it (see the head comment).
+    StaticMessageInfo(const StaticMessageInfo&) = default;
+    StaticMessageInfo(StaticMessageInfo&&) noexcept = default;
+    StaticMessageInfo& operator=(const StaticMessageInfo&) = default;
+    StaticMessageInfo& operator=(StaticMessageInfo&&) noexcept = default;
     ~StaticMessageInfo();
 
     unsigned getId() const { return id_; }

@@ -1,9 +1,6 @@
 #include "ie/IeGeneric.h"
 
 #include <cstring>
-#include <new>
-
-#include "base/ThreadData.h"
 
 namespace Morvik {
 namespace Zibrel {
@@ -27,7 +24,7 @@ int showPlainArray(DecodeTextData& t, const char* label, const Container& elemen
 }
 
 const char* stringValueText(const IeByteString& string, char* buf, int size) {
-    return formatInto(buf, size, "%s", byteStringToCString(string));
+    return byteStringToCString(string, buf, size > 0 ? static_cast<std::size_t>(size) : 0);
 }
 
 }  // namespace
@@ -40,18 +37,13 @@ int IeByteString::decodeText(DecodeTextData& t) const {
 
 void IeByteString::assign(const std::uint8_t* data, std::size_t n) { assignElements(octets, data, n); }
 
-const char* byteStringToCString(const IeByteString& string) {
-    // One buffer per thread, so decodes on several threads do not meet here.
-    struct Buffer {
-        char text[256];
-    };
-    Buffer* const kept = Base::ThreadData<Buffer>::get();
-    if (!kept) throw std::bad_alloc();
-    char* const buffer = kept->text;
+const char* byteStringToCString(const IeByteString& string, char* buf, std::size_t size) {
+    if (!buf || size == 0) return buf;
     std::size_t n = string.octets.size() < 255 ? string.octets.size() : 255;
-    for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<char>(string.octets[i]);
-    buffer[n] = 0;
-    return buffer;
+    if (n > size - 1) n = size - 1;
+    for (std::size_t i = 0; i < n; ++i) buf[i] = static_cast<char>(string.octets[i]);
+    buf[n] = 0;
+    return buf;
 }
 
 void IeHexDataString::decode(DecodeData& d, unsigned maxLength) { decodeValues(d, octets, counted(maxLength), 8); }

@@ -4,6 +4,7 @@
 // same. Every field starts initialised and every loop stops at its capacity.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "ie/IeSupport.h"
@@ -23,9 +24,10 @@ public:
     Repeated<std::uint8_t, 256> octets;
 };
 
-// The octets as one zero-terminated string of at most 255 characters, in a
-// buffer of the calling thread that the next call overwrites.
-const char* byteStringToCString(const IeByteString& string);
+// The octets as one zero-terminated string in the caller's buffer of `size`
+// octets: at most 255 characters, and size - 1, the text ending at the first
+// zero octet. Returns buf; a buffer of no size is left alone.
+const char* byteStringToCString(const IeByteString& string, char* buf, std::size_t size);
 
 // Up to 256 raw octets, shown as an array of hex items under a printable
 // preview.

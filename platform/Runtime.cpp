@@ -134,9 +134,11 @@ unsigned BitData::readOther(BitPos& pos, unsigned nbits, ErrorInfo& err) const {
         // most, the position ten; the room has a number's more, so that the
         // writer moves each number in whole.
         constexpr std::size_t kRoom = 8 + 2 + 16 + 10 + 6 + 2 + 10 + TextWriter::kNumberRoom;
-        TextWriter out(err.startEntry(true, kRoom), kRoom);
-        out.text("Read of ").decimal(nbits).text(" bits at bitpos ").decimal(pos.getPos());
-        err.endEntry(out.text(" with ").decimal(getNofBitsLeft(pos, err)).text(" bits left").end());
+        err.addInPlace(true, kRoom, [&](char* at) {
+            TextWriter out(at, kRoom);
+            out.text("Read of ").decimal(nbits).text(" bits at bitpos ").decimal(pos.getPos());
+            return out.text(" with ").decimal(getNofBitsLeft(pos, err)).text(" bits left").end();
+        });
     } else if (nbits > 0) {
         value = peek(pos.getPos(), nbits);
     }

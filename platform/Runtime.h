@@ -2,7 +2,20 @@
 // collector, base classes of messages and headers, catalogue container and the
 // hierarchical text formatter. Written for this project from what the plug-in
 // needs of the runtime; behaviour the plug-in leaves open is chosen here and
-// noted beside it.
+// noted beside it. It is to be replaced whole by the suite's runtime: its
+// own parts use one another only through what the plug-in uses too, so no
+// part of it has to stay behind.
+//
+// What the plug-in relies on beyond what the suite's runtime offers: in the
+// error collector, ErrorInfo::addInPlace (an entry written in place),
+// ErrorInfo::addFailure (a failed request's error, added without failing)
+// and ErrorInfo::failures() (how many of those); and, where the suite's
+// catalogue entry lacks one, a move assignment of StaticMessageInfo that does
+// not throw, by which the plug-in puts an entry into the framework's item
+// (plugin/TextImpl.cpp asserts it when it is compiled). When the stand-in is
+// replaced, the suite's runtime has to give them, or their users in the
+// plug-in (decode/DecodeData.h, plugin/TextImpl.cpp) have to be brought to
+// what it gives.
 #pragma once
 
 #include <cstddef>
@@ -68,6 +81,9 @@ public:
     void addWarning(const std::string& text) { add(false, text.data(), text.size()); }
     void addError(const std::string& text) { add(true, text.data(), text.size()); }
     void add(bool isError, const char* text, std::size_t length);
+    // addInPlace, addFailure and failures() are the plug-in's additions to
+    // the suite's collector (see the head comment).
+    //
     // Adds an entry whose text write(p) puts together at p, up to maxLength
     // characters, returning its end.
     template <class Write>
@@ -84,8 +100,6 @@ public:
     Entries entries() const;
 
 private:
-    friend class BitData;
-
     static constexpr std::size_t kOwnRoom = 512;
     // Per entry: kind ('E' or 'W'), length (4 octets, least significant first), text.
     static constexpr std::size_t kHead = 5;
@@ -305,6 +319,11 @@ public:
     StaticMessageInfo(unsigned id, const std::string& name, const std::string& category);
     StaticMessageInfo(unsigned id, const std::string& name, const std::string& category,
                       const std::string& subcategory);
+    // The moves do not throw: the plug-in relies on it (see the head comment).
+    StaticMessageInfo(const StaticMessageInfo&) = default;
+    StaticMessageInfo(StaticMessageInfo&&) noexcept = default;
+    StaticMessageInfo& operator=(const StaticMessageInfo&) = default;
+    StaticMessageInfo& operator=(StaticMessageInfo&&) noexcept = default;
     ~StaticMessageInfo();
 
     unsigned getId() const { return id_; }

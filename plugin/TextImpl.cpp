@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "decode/DecodeData.h"
@@ -131,15 +132,31 @@ void NokiaDecoder::registerRecordTypes(FrameWork::DecoderMap& map) {
 bool NokiaDecoder::decodeItem(FrameWork::DecodeItem* base) {
     auto* item = static_cast<DecodeItem*>(base);
     if (!item) return Decoder::decodeItem(base);
-    ErrorInfo& errors = item->errorInfo;
+    if (item->request == DecodeItem::Request::StaticInfo) return catalogueEntry(*item);
+    return carriedOut(*item);
+}
+
+bool NokiaDecoder::carriedOut(DecodeItem& item) {
+    ErrorInfo& errors = item.errorInfo;
     const unsigned failures = errors.failures();
-    if (!unlessItFails(&errors, [&] { return Decoder::decodeItem(base); })) return false;
+    return unlessItFails(&errors, [&] { return Decoder::decodeItem(&item); }) && errors.failures() == failures;
+}
+
+// The entry is made in an item of its own and moved into the caller's only
+// once it is whole, so that a request that fails leaves the caller's entry
+// as it was.
+static_assert(std::is_nothrow_move_assignable_v<StaticMessageInfo>, "an entry moves in without throwing");
+bool NokiaDecoder::catalogueEntry(DecodeItem& item) {
+    DecodeItem own(DecodeItem::Request::StaticInfo, item.log, item.errorInfo);
+    if (!carriedOut(own)) return false;
     // The entry's look-up has no collector to tell that it failed.
-    if (item->request == DecodeItem::Request::StaticInfo && item->info.getName().empty()) {
-        errors.addFailure(kOutOfMemory);
+    if (own.info.getName().empty()) {
+        item.errorInfo.addFailure(kOutOfMemory);
         return false;
     }
-    return errors.failures() == failures;
+    item.info = std::move(own.info);
+    item.done = own.done;
+    return true;
 }
 
 }  // namespace Text

@@ -52,8 +52,13 @@ public:
     // Registers all of the record types, or, when the memory runs out, none.
     void registerRecordTypes(FrameWork::DecoderMap& map) override;
     // The base's, false when the request failed: its item's collector then
-    // tells why.
+    // tells why, and a catalogue entry asked for is left as it was.
     bool decodeItem(FrameWork::DecodeItem* item) override;
+
+private:
+    // The base's decodeItem, false when it failed or added a failure.
+    bool carriedOut(DecodeItem& item);
+    bool catalogueEntry(DecodeItem& item);
 };
 
 // The header object for a header kind, from the first factory that knows it;

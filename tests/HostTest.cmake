@@ -98,6 +98,24 @@ foreach(plugin ${work}/none.so none.so one.records)
   host_case("plug-in ${plugin} not loaded" STATUS 2 ARGS --plugin ${plugin} one.records OUT ""
     ERR_HAS "trace-decode: cannot load the plug-in ${plugin}")
 endforeach()
+# A plug-in that loads but gives no decoder, registers no record type or
+# gives no catalogue is told as that, not as memory running out.
+host_case("plug-in without a decoder" STATUS 2 ARGS --plugin ${FAKE_NoDecoder} one.records OUT ""
+  ERR "trace-decode: the plug-in ${FAKE_NoDecoder} gives no decoder\n")
+host_case("plug-in without record types" STATUS 2 ARGS --plugin ${FAKE_NoRecordType} one.records OUT ""
+  ERR "trace-decode: the plug-in ${FAKE_NoRecordType} registers no record type\n")
+host_case("plug-in without a catalogue, asked for it" STATUS 2 ARGS --plugin ${FAKE_NoCatalogue} --catalogue OUT ""
+  ERR "trace-decode: the plug-in ${FAKE_NoCatalogue} gives no catalogue\n")
+host_case("plug-in without a catalogue, decoding" STATUS 0 ARGS --plugin ${FAKE_NoCatalogue} one.records
+  OUT "=== record 1 (line 1): type 4087, header kind 1, message id 0x9540, ul\nFake record\n" ERR_EMPTY)
+# Memory that runs out in the registration, where the C++ runtime sees it, is
+# told as that. Natively and without the sanitizers only: the Windows DLL's
+# runtime is its own, and the address sanitizer ends a program that asks for
+# more than there can be.
+if(NOT EMULATOR AND NOT SANITIZE)
+  host_case("plug-in registration out of memory" STATUS 2 ARGS --plugin ${FAKE_RegistrationOutOfMemory} one.records
+    OUT "" ERR "trace-decode: out of memory loading the plug-in\n")
+endif()
 # A plug-in named without a folder is the file of that name in the current
 # folder, as with any file argument, not a name to search the system for.
 get_filename_component(plugin_name ${PLUGIN} NAME)

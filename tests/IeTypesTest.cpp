@@ -279,17 +279,40 @@ TEST(HexDataString, ReadPastTheEndIsCountedThenTheLoopStops) {
     EXPECT_EQ(TestKit::errors(w.errors).size(), 1u);
 }
 
-TEST(ByteString, CStringIsCutTo255AndEndsAtAZeroOctet) {
+TEST(ByteString, CStringIsCutTo255AndToTheCallersBufferAndEndsAtAZeroOctet) {
     RecordBuilder record;
     for (int i = 0; i < 256; ++i) record.u8('x');
     Wire w(record);
-    IeByteString s;
-    s.decode(w.d, 256);
-    EXPECT_EQ(std::string(byteStringToCString(s)), std::string(255, 'x'));
-
+    IeByteString full;
+    full.decode(w.d, 256);
+    ASSERT_EQ(full.octets.size(), 256u);
+    IeByteString withZero;
     const std::uint8_t abc[] = {0x41, 0x42, 0x00, 0x43};
-    s.assign(abc, 4);
-    EXPECT_STREQ(byteStringToCString(s), "AB");
+    withZero.assign(abc, 4);
+
+    struct Case {
+        const IeByteString* string;
+        std::size_t size;
+        std::string text;
+    };
+    const Case cases[] = {
+        {&full, 256, std::string(255, 'x')},
+        {&full, 400, std::string(255, 'x')},  // 255 at most, whatever the room
+        {&full, 255, std::string(254, 'x')},
+        {&full, 4, "xxx"},
+        {&full, 1, ""},
+        {&withZero, 256, "AB"},
+        {&withZero, 2, "A"},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> buf(c.size + 1, '#');
+        EXPECT_EQ(byteStringToCString(*c.string, buf.data(), c.size), buf.data());
+        EXPECT_EQ(std::string(buf.data()), c.text) << c.size;
+        EXPECT_EQ(buf[c.size], '#') << c.size;  // nothing past the buffer
+    }
+    char untouched = '#';
+    EXPECT_EQ(byteStringToCString(full, &untouched, 0), &untouched);
+    EXPECT_EQ(untouched, '#');
 }
 
 TEST(BcdNumber, AssignKeepsAtMost128DigitsReplacingEarlierOnes) {

@@ -9,6 +9,7 @@
 
 using namespace Morvik::Zibrel::Runtime;
 using Morvik::Decoder::FrameWork::DecoderMap;
+using Morvik::Decoder::Text::DecodeItem;
 using TestKit::Plugin;
 using TestKit::RecordBuilder;
 using TestKit::RecordingSink;
@@ -58,6 +59,23 @@ TEST(Catalogue, AnswersOwnAndLayer3IdsBeforeRegistration) {
     EXPECT_EQ(unknown.getName(), "Unknown Message");
     EXPECT_EQ(unknown.getCategory(), "Error");
     EXPECT_FALSE(unknown.hasSubcategory());
+}
+
+// As the framework asks: the item's earlier entry is replaced whole.
+TEST(Catalogue, DecodeItemPutsTheWholeEntryInTheItem) {
+    Plugin plugin;
+    ErrorInfo errors;
+    const Log log = RecordBuilder().log(0, 0x959B);
+    DecodeItem item(DecodeItem::Request::StaticInfo, log, errors);
+    item.info = StaticMessageInfo(0x1234, "An earlier entry's name", "An earlier entry's category");
+    EXPECT_TRUE(plugin.decoder().decodeItem(&item));
+    EXPECT_TRUE(item.done);
+    EXPECT_EQ(item.info.getId(), 0x959Bu);
+    EXPECT_EQ(item.info.getName(), "WCDMA AMR Configuration V3");
+    EXPECT_EQ(item.info.getCategory(), "Mode Reports");
+    EXPECT_TRUE(item.info.hasSubcategory());
+    EXPECT_EQ(item.info.getSubcategory(), "Nokia");
+    EXPECT_FALSE(errors.isErrorOrWarning());
 }
 
 TEST(Catalogue, CollectHandsOverEveryEntryOnceOwnFirst) {

@@ -41,7 +41,7 @@ using ExportFn = bool (*)(Decoder::FrameWork::Decoder**);
 // Exit statuses.
 constexpr int statusOk = 0;
 constexpr int statusFailed = 1;  // a line malformed or out of memory, a file unreadable or not records, a failed write
-constexpr int statusUsage = 2;   // a usage error, or the plug-in did not load
+constexpr int statusUsage = 2;   // a usage error, or the plug-in did not load or falls short
 
 const char usageLine[] = "usage: trace-decode [--plugin PATH] [--catalogue] [--] [FILE...]\n";
 
@@ -70,7 +70,7 @@ const char helpText[] =
     "\n"
     "Exit status: 0 when all went well; 1 when a line was malformed, memory ran\n"
     "out, a file could not be read or the output could not be written;\n"
-    "2 on a usage error or when the plug-in could not be loaded.\n";
+    "2 on a usage error or when the plug-in could not be loaded or used.\n";
 
 // Standard output through one large buffer. After a failed write it writes
 // nothing more and remembers why.
@@ -467,9 +467,50 @@ int ranOutOfMemory(Output* out, const Stage& stage) {
     return stage.status;
 }
 
+// What the plug-in gave when asked for a part of it that it gives whole or
+// not at all.
+enum class Given { Whole, Nothing, NothingForMemory };
+
+// Whether memory ran out in this process's C++ runtime while the plug-in was
+// asked: its allocation functions call the handler below when they find
+// none, and the allocation fails all the same. A plug-in with a runtime of
+// its own (the Windows DLL links its runtime in) runs out unseen.
+bool memoryRanOut = false;
+[[noreturn]] void noteThatMemoryRanOut() {
+    memoryRanOut = true;
+    throw std::bad_alloc();
+}
+
+// Asks the plug-in for its record types or its catalogue; ask() tells
+// whether it gave them. As the plug-in gives nothing when memory runs out in
+// it, nothing is asked for once more: a shortage of a moment has passed by
+// then. Nothing twice is memory running out where the runtime saw it run
+// out, else all the plug-in has.
+template <class Ask>
+Given askPlugin(Ask ask) {
+    struct Watch {
+        Watch() : before(std::set_new_handler(noteThatMemoryRanOut)) { memoryRanOut = false; }
+        ~Watch() { std::set_new_handler(before); }
+        std::new_handler before;
+    } watch;
+    if (ask() || ask()) return Given::Whole;
+    return memoryRanOut ? Given::NothingForMemory : Given::Nothing;
+}
+
+// Tells why the plug-in at `path` did not give what it was asked for in
+// `stage`: memory ran out, or it `fallsShort` (gives no decoder, registers
+// no record type, gives no catalogue), which the host cannot do without.
+// Gives the status to end with.
+int notGiven(Given given, Output& out, const Stage& stage, const std::string& path, const char* fallsShort) {
+    if (given == Given::NothingForMemory) return ranOutOfMemory(&out, stage);
+    std::fprintf(stderr, "trace-decode: the plug-in %s %s\n", path.c_str(), fallsShort);
+    return statusUsage;
+}
+
 // Does what the command line asks, in `stage` after stage. The plug-in's
 // calls that make its decoder, register its record types and hand over its
-// catalogue can only fail for memory, and then do nothing.
+// catalogue do nothing when memory runs out in them: the decoder's maker
+// then says so, and askPlugin tells it for the other two as well as it can.
 int decodeAsAsked(int argc, char** argv, Output& out, Stage& stage) {
     Options options;
     std::string error;
@@ -497,16 +538,24 @@ int decodeAsAsked(int argc, char** argv, Output& out, Stage& stage) {
     Decoder::FrameWork::Decoder* raw = nullptr;
     bool made = exported(&raw);
     std::unique_ptr<Decoder::FrameWork::Decoder> decoder(raw);
-    if (!made || !decoder) return ranOutOfMemory(&out, stage);
+    if (!made) return ranOutOfMemory(&out, stage);
+    if (!decoder) return notGiven(Given::Nothing, out, stage, pluginPath, "gives no decoder");
     Decoder::FrameWork::DecoderMap map;
-    decoder->registerRecordTypes(map);
-    if (map.empty()) return ranOutOfMemory(&out, stage);
+    const Given registered = askPlugin([&] {
+        decoder->registerRecordTypes(map);
+        return !map.empty();
+    });
+    if (registered != Given::Whole) return notGiven(registered, out, stage, pluginPath, "registers no record type");
 
     if (options.catalogue) {
         stage = {"listing the catalogue", statusFailed};
         CatalogueReceiver receiver(out);
-        static_cast<Decoder::Text::Decoder*>(decoder.get())->textInterface()->collectStaticMessageInfos(receiver);
-        if (!receiver.given()) return ranOutOfMemory(&out, stage);
+        auto* text = static_cast<Decoder::Text::Decoder*>(decoder.get())->textInterface();
+        const Given listed = !text ? Given::Nothing : askPlugin([&] {
+            text->collectStaticMessageInfos(receiver);
+            return receiver.given();
+        });
+        if (listed != Given::Whole) return notGiven(listed, out, stage, pluginPath, "gives no catalogue");
         return finish(out, statusOk);
     }
     stage = {"decoding the records", statusFailed};

@@ -181,23 +181,35 @@ TEST(OutOfMemory, CatalogueEntryRequestsFailAndTheNextWorks) {
         EXPECT_EQ(unnamed, failed);
         return failed;
     });
+    // An entry the item holds from before, whose texts are all too long to
+    // be kept in place.
+    const StaticMessageInfo earlier(0x1234, "An earlier entry's name", "An earlier entry's category",
+                                    "An earlier entry's subcategory");
     const std::size_t itemFailures = failEachAllocation([&](std::size_t n) {
         ErrorInfo errors;
         DecodeItem item(Request::StaticInfo, log, errors);
+        item.info = earlier;
         bool done = false;
         const bool failed = failingAt(n, [&] { done = plugin.decoder().decodeItem(&item); });
         EXPECT_EQ(done, !failed);
-        if (failed)
+        if (failed) {
             expectOutOfMemory(errors, "decodeItem, catalogue entry");
-        else
+            // Left as it was, not in part assigned.
+            EXPECT_EQ(item.info.getId(), 0x1234u);
+            EXPECT_EQ(item.info.getName(), earlier.getName());
+            EXPECT_EQ(item.info.getCategory(), earlier.getCategory());
+            EXPECT_EQ(item.info.getSubcategory(), earlier.getSubcategory());
+            EXPECT_TRUE(item.info.hasSubcategory());
+        } else {
             EXPECT_EQ(item.info.getName(), "Wcdma Scan Results");
+        }
         return failed;
     });
     // The entry's name is the one string too long to be kept in place: the
-    // interface's copy of the entry allocates once, decodeItem's item copies
-    // it once more.
+    // interface's copy of the entry allocates once; decodeItem moves that
+    // copy into the item.
     EXPECT_EQ(interfaceFailures, 1u);
-    EXPECT_EQ(itemFailures, 2u);
+    EXPECT_EQ(itemFailures, 1u);
 }
 
 // The receiver gets the whole catalogue, or nothing.

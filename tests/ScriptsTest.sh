@@ -5,7 +5,9 @@
 # trace-decode is a usage error (exit status 2, the usage on standard error,
 # nothing on standard output, nothing run); --help alone prints the usage and
 # exits 0; and record-variants.sh finds a host named relative to the caller's
-# folder.
+# folder. And passed-then-crashed.sh, on the failures of a real ctest run,
+# lets a test run once more only when it reported every check passed and then
+# ended with a segmentation fault.
 #   tests/ScriptsTest.sh HOST [BENCHMARK]
 # HOST: a trace-decode binary; BENCHMARK: a decode-benchmark binary, where
 # one is built.
@@ -80,6 +82,9 @@ tools/test.sh --help x
 tools/decode-samples.sh x
 tools/test-windows.sh --
 tools/folder-cycles.sh x
+tools/passed-then-crashed.sh
+tools/passed-then-crashed.sh build
+tools/passed-then-crashed.sh build out extra
 benchmarks/count-instructions.sh --x
 benchmarks/count-instructions.sh build abc
 benchmarks/count-instructions.sh build 0
@@ -100,7 +105,7 @@ benchmarks/time-host.sh build 1000 x
 EOF
 
 for script in tools/record-variants.sh tools/fuzz.sh tools/test.sh tools/decode-samples.sh tools/test-windows.sh \
-  tools/folder-cycles.sh benchmarks/count-instructions.sh benchmarks/time-host.sh .ci/run; do
+  tools/folder-cycles.sh tools/passed-then-crashed.sh benchmarks/count-instructions.sh benchmarks/time-host.sh .ci/run; do
   run "$script" --help
   if [ "$status" -ne 0 ] || [[ $out != "usage: $script "* ]] || [ -n "$err" ]; then
     fail "$script --help: expected the usage on standard output and exit status 0"
@@ -137,6 +142,53 @@ EOF
     fail "decode-benchmark --help: expected its usage, then Google Benchmark's options, and exit status 0"
   fi
 fi
+
+# passed-then-crashed.sh on a ctest run of tests that end as test programs
+# do: a test that reported every check passed (GoogleTest's closing lines)
+# and then ended with a segmentation fault may run again, and only such a
+# test; each other failure is named, and why.
+project=$scratch/ctest
+mkdir "$project"
+cat >"$project/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.20)
+project(failures NONE)
+enable_testing()
+set(passed "echo '[==========] 1 test from 1 test suite ran. (5 ms total)'; echo '[  PASSED  ] 1 test.'")
+set(checkFailed "echo '[  PASSED  ] 2 tests.'; echo '[  FAILED  ] 1 test, listed below:'")
+set(silent "true")
+foreach(case ${CASES})
+  string(REPLACE "=" ";" case ${case})
+  list(GET case 0 name)
+  list(GET case 1 output)
+  list(GET case 2 end)
+  add_test(NAME ${name} COMMAND sh -c "${${output}}; ${end}")
+endforeach()
+EOF
+# ctest_failures NAME=OUTPUT=END...: configures and runs the tests (OUTPUT
+# passed, checkFailed or silent, END a shell command), then the script on the
+# run.
+ctest_failures() {
+  local IFS=';'  # the cases as a CMake list
+  rm -rf "$project/build"
+  cmake -S "$project" -B "$project/build" "-DCASES=$*" >/dev/null &&
+    ctest --test-dir "$project/build" -j 4 >"$project/ctest.out" 2>&1
+  run tools/passed-then-crashed.sh "$project/build" "$project/ctest.out"
+}
+ok='Fine.test=passed=true'
+segfault='kill -SEGV $$'
+ctest_failures "$ok" "Suite.crashed=passed=$segfault" "Param/Suite.crashed/0=passed=$segfault"
+[ "$status" -eq 0 ] && [ "$out" = $'Suite.crashed\nParam/Suite.crashed/0' ] && [ -z "$err" ] ||
+  fail "passed-then-crashed.sh: expected the two tests that passed, then crashed"
+for failure in "Suite.failed=checkFailed=exit 1" "Suite.failedCrashed=checkFailed=$segfault" \
+  "Suite.silentCrash=silent=$segfault" "Suite.exitStatus=passed=exit 5" "Suite.aborted=passed=kill -ABRT \$\$"; do
+  name=${failure%%=*}
+  ctest_failures "$ok" "Suite.crashed=passed=$segfault" "$failure"
+  [ "$status" -eq 1 ] && [[ $err == *"$name ("* ]] && [[ $err != *Suite.crashed* ]] ||
+    fail "passed-then-crashed.sh: expected $name named as a failure, and only it"
+done
+ctest_failures "$ok"
+[ "$status" -eq 1 ] && [[ $err == *"lists no failed test"* ]] ||
+  fail "passed-then-crashed.sh: expected a run without failures refused"
 
 # The host as a path from the caller's folder, a scratch folder: the same
 # lines as with its absolute path. (A link to it: the host follows links to

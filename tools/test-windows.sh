@@ -53,7 +53,7 @@ fi
 # samples, the host test's records (malformed lines among them) and variants
 # of the samples give the same standard output, standard error and exit
 # status; and the catalogue.
-native=build-test-release  # the native build of tools/test.sh
+native=build  # the native build of tools/test.sh and tools/decode-samples.sh
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$native" -j "$jobs" --target trace-decode

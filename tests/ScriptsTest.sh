@@ -162,6 +162,8 @@ foreach(case ${CASES})
   list(GET case 1 output)
   list(GET case 2 end)
   add_test(NAME ${name} COMMAND sh -c "${${output}}; ${end}")
+  # The same under cmake -E env, as the Windows build runs its test programs.
+  add_test(NAME ${name}.env COMMAND ${CMAKE_COMMAND} -E env A=1 sh -c "${${output}}; ${end}")
 endforeach()
 EOF
 # ctest_failures NAME=OUTPUT=END...: configures and runs the tests (OUTPUT
@@ -177,14 +179,15 @@ ctest_failures() {
 ok='Fine.test=passed=true'
 segfault='kill -SEGV $$'
 ctest_failures "$ok" "Suite.crashed=passed=$segfault" "Param/Suite.crashed/0=passed=$segfault"
-[ "$status" -eq 0 ] && [ "$out" = $'Suite.crashed\nParam/Suite.crashed/0' ] && [ -z "$err" ] ||
+[ "$status" -eq 0 ] && [ -z "$err" ] &&
+  [ "$out" = $'Suite.crashed\nSuite.crashed.env\nParam/Suite.crashed/0\nParam/Suite.crashed/0.env' ] ||
   fail "passed-then-crashed.sh: expected the two tests that passed, then crashed"
 for failure in "Suite.failed=checkFailed=exit 1" "Suite.failedCrashed=checkFailed=$segfault" \
   "Suite.silentCrash=silent=$segfault" "Suite.exitStatus=passed=exit 5" "Suite.aborted=passed=kill -ABRT \$\$"; do
   name=${failure%%=*}
   ctest_failures "$ok" "Suite.crashed=passed=$segfault" "$failure"
-  [ "$status" -eq 1 ] && [[ $err == *"$name ("* ]] && [[ $err != *Suite.crashed* ]] ||
-    fail "passed-then-crashed.sh: expected $name named as a failure, and only it"
+  [ "$status" -eq 1 ] && [[ $err == *"$name ("* && $err == *"$name.env ("* && $err != *Suite.crashed* ]] ||
+    fail "passed-then-crashed.sh: expected $name and $name.env named as failures, and only they"
 done
 ctest_failures "$ok"
 [ "$status" -eq 1 ] && [[ $err == *"lists no failed test"* ]] ||

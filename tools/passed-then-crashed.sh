@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Tells whether every test that failed in a ctest run reported all its checks
 # passed and then ended with a segmentation fault: its output has a
-# GoogleTest "[  PASSED  ]" line and no "[  FAILED  ]" line, and ctest lists
-# it as failed with SEGFAULT. Under Wine (8.0) such a crash, as the process
-# ends, is Wine's (see tools/test-windows.sh), and the test may run once more;
-# any other failure is the test's own.
+# GoogleTest "[  PASSED  ]" line and no "[  FAILED  ]" line, and the signal
+# ended it, as ctest lists it (SEGFAULT) or, for a test program that
+# `cmake -E env` runs (as the Windows build runs them under Wine), as the last
+# line of its output says ("Segmentation fault", cmake's report). Under Wine
+# (8.0) such a crash, as the process ends, is Wine's (see
+# tools/test-windows.sh), and the test may run once more; any other failure is
+# the test's own.
 #   tools/passed-then-crashed.sh BUILD_DIR CTEST_OUTPUT
 # CTEST_OUTPUT is what ctest printed for its last run in BUILD_DIR, whose
 # Testing/Temporary/LastTest.log holds each test's output. Prints each such
@@ -33,11 +36,13 @@ awk -F '\t' '
   $0 == "<end of output>" { test = ""; next }
   test != "" && /^\[  PASSED  \] [0-9]+ tests?\./ { passed[test] = 1 }
   test != "" && /^\[  FAILED  \]/ { checkFailed[test] = 1 }
+  test != "" && $0 != "" { last[test] = $0 }
   END {
     status = 0
     for (i = 1; i <= failed; ++i) {
       name = order[i]
-      if (reason[name] == "SEGFAULT" && passed[name] && !checkFailed[name]) {
+      segfault = reason[name] == "SEGFAULT" || last[name] == "Segmentation fault"
+      if (segfault && passed[name] && !checkFailed[name]) {
         print name
         continue
       }

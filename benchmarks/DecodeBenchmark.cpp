@@ -21,7 +21,7 @@
 // How to run them and read their figures: README.md here.
 //
 //   decode-benchmark [--samples DIR] [google benchmark options]
-//   decode-benchmark [--samples DIR] --passes N [--stream mutated]
+//   decode-benchmark [--samples DIR] --passes N [--stream samples|mutated]
 //                                            (untimed, for callgrind)
 // DIR holds *.records files in trace-decode's format (default: samples/).
 
@@ -456,22 +456,51 @@ void countedPasses(const char* name, const std::vector<Record>& records, int cou
                 static_cast<double>(heap.bytes - before.bytes) / n);
 }
 
+const char* const usage =
+    "usage: decode-benchmark [--samples DIR] [google benchmark options]\n"
+    "       decode-benchmark [--samples DIR] --passes N [--stream samples|mutated]\n"
+    "  --passes N  the three ways' passes over a stream, N from 1 to 9999, untimed\n"
+    "              (for an instruction counter), and their heap allocations\n";
+
+// A whole number from 1 to 9999, or 0.
+int passesArgument(const char* text) {
+    const std::size_t digits = std::strlen(text);
+    if (digits == 0 || digits > 4 || text[0] == '0' || std::strspn(text, "0123456789") != digits) return 0;
+    return std::atoi(text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args;
+    std::vector<char*> args = {argv[0]};
     int passCount = 0;
-    StreamKind passStream = StreamKind::samples;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--samples") == 0 && i + 1 < argc)
+    const char* streamName = nullptr;
+    bool usageError = false;
+    for (int i = 1; i < argc && !usageError; ++i) {
+        const auto is = [&](const char* option) { return std::strcmp(argv[i], option) == 0; };
+        if (!is("--samples") && !is("--passes") && !is("--stream")) {
+            args.push_back(argv[i]);  // Google Benchmark's
+        } else if (i + 1 == argc) {
+            usageError = true;  // the option's value missing
+        } else if (is("--samples")) {
             samplesDir = argv[++i];
-        else if (std::strcmp(argv[i], "--passes") == 0 && i + 1 < argc)
-            passCount = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--stream") == 0 && i + 1 < argc)
-            passStream = std::strcmp(argv[++i], "mutated") == 0 ? StreamKind::mutated : StreamKind::samples;
-        else
-            args.push_back(argv[i]);
+        } else if (is("--passes")) {
+            passCount = passesArgument(argv[++i]);
+            usageError = passCount == 0;
+        } else {
+            streamName = argv[++i];
+        }
     }
+    if (streamName && std::strcmp(streamName, "samples") != 0 && std::strcmp(streamName, "mutated") != 0)
+        usageError = true;
+    // --passes runs nothing else; --stream goes with it.
+    if ((passCount > 0 && args.size() > 1) || (streamName && passCount == 0)) usageError = true;
+    if (usageError) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    const StreamKind passStream =
+        streamName && std::strcmp(streamName, "mutated") == 0 ? StreamKind::mutated : StreamKind::samples;
     if (passCount > 0) {
         // Without timing: the stream's size, then the three ways' passes.
         const std::vector<Record>& records = stream(passStream);
@@ -484,9 +513,15 @@ int main(int argc, char** argv) {
         countedPasses<StringWay>("decodeToString", records, passCount);
         return 0;
     }
+    // Google Benchmark's --help prints its own options and exits.
+    for (const char* arg : args)
+        if (std::strcmp(arg, "--help") == 0) std::fputs(usage, stdout);
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
-    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
     std::fprintf(stderr, "decode-benchmark: %zu records from %s, %zu variants of them\n",
                  stream(StreamKind::samples).size(), samplesDir.c_str(), stream(StreamKind::mutated).size());
     benchmark::RunSpecifiedBenchmarks();

@@ -5,9 +5,16 @@
 # benchmark's heap counting off.
 #   benchmarks/count-instructions.sh [BUILD_DIR] [PASSES]
 set -euo pipefail
+usage="usage: benchmarks/count-instructions.sh [BUILD_DIR] [PASSES] (BUILD_DIR from the current folder, default the top folder's build, holding bin/decode-benchmark; PASSES a whole number from 1 to 9999, default 5)"
+[ "$*" = --help ] && { echo "$usage"; exit 0; }
+build=${1-build} passes=${2-5}
+if [ $# -gt 2 ] || [ -z "$build" ] || [[ $build == -* ]] || ! [[ $passes =~ ^[1-9][0-9]{0,3}$ ]]; then
+  echo "$usage" >&2
+  exit 2
+fi
+# A BUILD_DIR given is taken from the caller's folder; the default is the top folder's build.
+[ $# -eq 0 ] || [[ $build == /* ]] || build=$PWD/$build
 cd "$(dirname "$0")/.."
-build=${1:-build} passes=${2:-5}
-[[ $passes =~ ^[1-9][0-9]*$ ]] || { echo "count-instructions.sh: PASSES is a positive number, not '$passes'" >&2; exit 2; }
 bench=$build/bin/decode-benchmark
 [ -x "$bench" ] || {
   echo "count-instructions.sh: no $bench: build it with cmake --build $build --target decode-benchmark" \

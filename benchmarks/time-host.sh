@@ -5,8 +5,16 @@
 # that grows with the record count shows.
 #   benchmarks/time-host.sh [BUILD_DIR] [COUNT]
 set -euo pipefail
+usage="usage: benchmarks/time-host.sh [BUILD_DIR] [COUNT] (BUILD_DIR from the current folder, default the top folder's build, holding bin/trace-decode; COUNT a whole number from 10 to 100000000, default 200000)"
+[ "$*" = --help ] && { echo "$usage"; exit 0; }
+build=${1-build} count=${2-200000}
+if [ $# -gt 2 ] || [ -z "$build" ] || [[ $build == -* ]] || ! [[ $count =~ ^[1-9][0-9]{1,8}$ ]] || [ "$count" -gt 100000000 ]; then
+  echo "$usage" >&2
+  exit 2
+fi
+# A BUILD_DIR given is taken from the caller's folder; the default is the top folder's build.
+[ $# -eq 0 ] || [[ $build == /* ]] || build=$PWD/$build
 cd "$(dirname "$0")/.."
-build=${1:-build} count=${2:-200000}
 host=$build/bin/trace-decode
 [ -x "$host" ] || { echo "time-host.sh: no $host: build it with cmake --build $build --target trace-decode" >&2; exit 2; }
 dir=$(mktemp -d)

@@ -26,26 +26,34 @@ wineserver --wait
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$dir" -j "$jobs"
-# Under Wine (8.0) a test program now and then, about one run in 10,000, ends
-# with a segmentation fault after it has reported every check passed, a
-# different test each time and never natively or under the sanitizers. The
-# fault is Wine's: as the program ends (NtTerminateProcess), a thread that Wine
-# has just started, still on its first call to the Wine server, gets the
-# signal that stops it, and Wine's signal handler faults looking for the
-# thread's data, not yet set up. No code of the program is on any stack, and
-# the tests it struck were ones that decode nothing and make no thread. So the
-# tests that fail are run once more, and any that fails again fails the run.
-if ! ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"; then
-  echo "test-windows: running the failed tests once more" >&2
+# Under Wine (8.0) a test program now and then ends with a segmentation fault
+# after it has reported every check passed (in 2 of 9 runs of all the tests,
+# about one test program's run in 2,000), a different test each time and
+# never natively or under the sanitizers. The fault is Wine's: as the program
+# ends (NtTerminateProcess), a thread that Wine has just started, still on its
+# first call to the Wine server, gets the signal that stops it, and Wine's
+# signal handler faults looking for the thread's data, not yet set up. No code
+# of the program is on any stack, and the tests it struck were ones that
+# decode nothing and make no thread. So a test that failed so, and only such a
+# test, runs once more; any other failure, or one of those failing again,
+# fails the run.
+if ! ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" | tee "$scratch/ctest.out"; then
+  if ! tools/passed-then-crashed.sh "$dir" "$scratch/ctest.out" >"$scratch/again"; then
+    echo "test-windows: tests failed (see above)" >&2
+    exit 1
+  fi
+  echo "test-windows: running once more, as each reported every check passed and then ended with a" \
+    "segmentation fault:" >&2
+  sed 's/^/  /' "$scratch/again" >&2
   ctest --test-dir "$dir" --rerun-failed --output-on-failure -j "$jobs"
-  echo "test-windows: the failed tests passed when run again" >&2
+  echo "test-windows: they passed when run again" >&2
 fi
 
 # The same texts, byte for byte, from the native and the Windows host: the
 # samples, the host test's records (malformed lines among them) and variants
 # of the samples give the same standard output, standard error and exit
 # status; and the catalogue.
-native=build-test-release  # the native build of tools/test.sh
+native=build  # the native build of tools/test.sh and tools/decode-samples.sh
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$native" -j "$jobs" --target trace-decode

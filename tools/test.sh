@@ -9,11 +9,12 @@ usage="usage: tools/test.sh (no arguments: builds and runs every test, in the no
 cd "$(dirname "$0")/.."
 tools/folder-cycles.sh
 jobs=$(nproc 2>/dev/null || echo 4)
-for config in release sanitize; do
-  dir=build-test-$config
-  extra=()
-  [ "$config" = sanitize ] && extra=(-DMORVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
-  [ "$config" = release ] && extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# The normal build in build/, the folder of tools/decode-samples.sh and the
+# README's commands (so that they find it built, in any order), with the
+# options this script needs set whatever they were; the sanitizer build apart.
+for dir in build build-test-sanitize; do
+  extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVIK_SANITIZE=OFF -DMORVIK_TESTS=ON -DMORVIK_FUZZ=OFF)
+  [ "$dir" = build-test-sanitize ] && extra=(-DMORVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
   cmake -S . -B "$dir" -G Ninja "${extra[@]}" \
     -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
   cmake --build "$dir" -j "$jobs"

@@ -156,6 +156,8 @@ enable_testing()
 set(passed "echo '[==========] 1 test from 1 test suite ran. (5 ms total)'; echo '[  PASSED  ] 1 test.'")
 set(checkFailed "echo '[  PASSED  ] 2 tests.'; echo '[  FAILED  ] 1 test, listed below:'")
 set(silent "true")
+set(wineClient "echo 'wine client error:0: recvmsg: Connection reset by peer'")
+set(wineClientAndChecks "echo 'wine client error:0: recvmsg: Connection reset by peer'; echo '[  PASSED  ] 1 test.'")
 foreach(case ${CASES})
   string(REPLACE "=" ";" case ${case})
   list(GET case 0 name)
@@ -178,12 +180,16 @@ ctest_failures() {
 }
 ok='Fine.test=passed=true'
 segfault='kill -SEGV $$'
-ctest_failures "$ok" "Suite.crashed=passed=$segfault" "Param/Suite.crashed/0=passed=$segfault"
+ctest_failures "$ok" "Suite.crashed=passed=$segfault" "Param/Suite.crashed/0=passed=$segfault" \
+  "Suite.notStarted=wineClient=exit 1"
+crashed='(every check passed, then a segmentation fault)'
+notStarted="(it never started: Wine's client error its only output)"
 [ "$status" -eq 0 ] && [ -z "$err" ] &&
-  [ "$out" = $'Suite.crashed\nSuite.crashed.env\nParam/Suite.crashed/0\nParam/Suite.crashed/0.env' ] ||
-  fail "passed-then-crashed.sh: expected the two tests that passed, then crashed"
+  [ "$out" = "Suite.crashed $crashed"$'\n'"Suite.crashed.env $crashed"$'\n'"Param/Suite.crashed/0 $crashed"$'\n'"Param/Suite.crashed/0.env $crashed"$'\n'"Suite.notStarted $notStarted"$'\n'"Suite.notStarted.env $notStarted" ] ||
+  fail "passed-then-crashed.sh: expected the two tests that passed, then crashed, and the one that never started"
 for failure in "Suite.failed=checkFailed=exit 1" "Suite.failedCrashed=checkFailed=$segfault" \
-  "Suite.silentCrash=silent=$segfault" "Suite.exitStatus=passed=exit 5" "Suite.aborted=passed=kill -ABRT \$\$"; do
+  "Suite.silentCrash=silent=$segfault" "Suite.exitStatus=passed=exit 5" "Suite.aborted=passed=kill -ABRT \$\$" \
+  "Suite.startedThenWineFailed=wineClientAndChecks=exit 1"; do
   name=${failure%%=*}
   ctest_failures "$ok" "Suite.crashed=passed=$segfault" "$failure"
   [ "$status" -eq 1 ] && [[ $err == *"$name ("* && $err == *"$name.env ("* && $err != *Suite.crashed* ]] ||

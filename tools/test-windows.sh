@@ -11,17 +11,30 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 4)
 dir=build-win32
 
-# A throw-away Wine prefix. No persistent Wine server: the helper processes
-# it keeps would hold the first test program's output pipe open.
+# A throw-away Wine prefix. The Wine server ends a few seconds after the last
+# Windows program in the prefix has ended, and a test program that starts as
+# it goes fails before it runs ("wine client error: ... Connection reset by
+# peer"). So one program, a command prompt waiting on a pipe that this script
+# holds open, runs from before the tests to the end: the server and its
+# helper processes stay up, started here with their output to /dev/null (a
+# helper started by a test program would hold the test's output pipe open).
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
+  exec 9>&- 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 wineboot --init >/dev/null 2>&1  # creates the prefix
 wineserver --wait
+mkfifo "$scratch/keep"
+wine cmd <"$scratch/keep" >/dev/null 2>&1 &
+exec 9>"$scratch/keep"
+# The prefix made and the server up here, the tests' own set-up of the prefix
+# (wine_prefix, for a plain ctest) is left out: as it runs, Wine starts
+# helpers of its own that would hold its output pipe open.
+tests=(--test-dir "$dir" -E '^wine_prefix$' -FS wine --output-on-failure -j "$jobs")
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
@@ -34,18 +47,18 @@ cmake --build "$dir" -j "$jobs"
 # first call to the Wine server, gets the signal that stops it, and Wine's
 # signal handler faults looking for the thread's data, not yet set up. No code
 # of the program is on any stack, and the tests it struck were ones that
-# decode nothing and make no thread. So a test that failed so, and only such a
-# test, runs once more; any other failure, or one of those failing again,
-# fails the run.
-if ! ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" | tee "$scratch/ctest.out"; then
+# decode nothing and make no thread. So a test that failed so runs once more,
+# as does one that never started, Wine's client error its only output (the
+# server kept up above makes that rare); any other failure, or one of those
+# failing again, fails the run (tools/passed-then-crashed.sh tells them).
+if ! ctest "${tests[@]}" --no-tests=error | tee "$scratch/ctest.out"; then
   if ! tools/passed-then-crashed.sh "$dir" "$scratch/ctest.out" >"$scratch/again"; then
     echo "test-windows: tests failed (see above)" >&2
     exit 1
   fi
-  echo "test-windows: running once more, as each reported every check passed and then ended with a" \
-    "segmentation fault:" >&2
+  echo "test-windows: running once more the tests that failed for Wine alone:" >&2
   sed 's/^/  /' "$scratch/again" >&2
-  ctest --test-dir "$dir" --rerun-failed --output-on-failure -j "$jobs"
+  ctest "${tests[@]}" --rerun-failed
   echo "test-windows: they passed when run again" >&2
 fi
 

@@ -1,16 +1,24 @@
 // Data that a thread keeps from one call to the next (buffers, blocks kept
 // for reuse): made on the thread's first use and released when the thread
-// ends.
+// ends, by the thread itself.
 //
 // Each kind of data has a per-thread slot of the system: a fiber-local slot
-// on Windows, a pthread key elsewhere. The slot releases a thread's value when
-// the thread ends, and, for every thread that still holds one, when the slot
-// is given back as the library is unloaded, so nothing is left behind that
-// would run after the library's code is gone. No thread_local object is used:
-// MinGW's runtime emulates thread_local storage and tears it down apart from
-// the objects' destructors, and glibc ends the process when it finds no memory
-// for a loaded library's thread_local storage or for the record of a
-// thread_local destructor.
+// on Windows, a pthread key elsewhere. A thread may end at any moment, while
+// the process exits or the library is unloaded included:
+// - Elsewhere than on Windows nothing but the thread's own end releases its
+//   data, and nothing frees the slot: no static destructor walks the
+//   threads' data, and what threads still hold as the process exits is the
+//   process's to reclaim. The library stays mapped after dlclose (it is
+//   linked with -z nodelete, as glibc keeps a library whose threads hold
+//   thread-local destructors), so a thread that ends after the unload still
+//   finds the code that releases its data.
+// - On Windows the slot is given back as the library is unloaded, which
+//   releases the value of every thread that still has one (FlsFree), and a
+//   thread's value is released when it ends.
+// No thread_local object is used: MinGW's runtime emulates thread_local
+// storage and tears it down apart from the objects' destructors, and glibc
+// ends the process when it finds no memory for a loaded library's
+// thread_local storage or for the record of a thread_local destructor.
 #pragma once
 
 #include <new>
@@ -30,26 +38,20 @@ namespace Base {
 #endif
 
 // A per-thread slot; `release` releases a thread's value when the thread
-// ends and every thread's value when the slot is given back (destroyed). A
-// thread must not end while the slot is being given back, as no thread may
-// run the library's code while it is unloaded.
+// ends, and on Windows every thread's value when the slot is given back
+// (destroyed). Elsewhere the slot is never given back.
 class ThreadSlot {
 public:
     using Release = void(MORVIK_SLOT_CALL*)(void* value);
     explicit ThreadSlot(Release release) noexcept;
+#if defined(_WIN32)
     ~ThreadSlot();
+    // The calling thread's value; null when it has none.
+    void* get() const noexcept;
+#endif
     ThreadSlot(const ThreadSlot&) = delete;
     ThreadSlot& operator=(const ThreadSlot&) = delete;
 
-#if defined(_WIN32)
-    // The calling thread's value; null when it has none.
-    void* get() const noexcept;
-#else
-    void* get() const noexcept {
-        const auto* held = valid_ ? static_cast<const Held*>(pthread_getspecific(key_)) : nullptr;
-        return held ? held->value : nullptr;
-    }
-#endif
     // Sets the calling thread's value, which it has none of yet; false when
     // it cannot (the caller keeps the value).
     bool set(void* value) noexcept;
@@ -58,34 +60,21 @@ private:
 #if defined(_WIN32)
     unsigned long index_;
 #else
-    // A thread's value, linked with those of the other threads, so that the
-    // slot can release them all when it is given back.
-    struct Held {
-        void* value;
-        ThreadSlot* slot;
-        Held* previous;
-        Held* next;
-    };
-    static void threadEnded(void* held) noexcept;
-    void unlink(Held* held) noexcept;
-
     pthread_key_t key_{};
     bool valid_ = false;
-    Release release_;
-    pthread_mutex_t lock_ = PTHREAD_MUTEX_INITIALIZER;  // of the list
-    Held* first_ = nullptr;
 #endif
 };
 
 // T's object of the calling thread, made on its first use; null when there
 // was no memory for it (the caller then does without).
 //
-// Elsewhere than on Windows the thread also finds its object through a plain
-// pointer of its own in the initial-exec model: that storage comes with the
-// thread, is never allocated on first use and has no destructor, and reading
-// it is one load, where asking the key is a call (the objects of a record's
-// memory are looked for at every allocation). The pointer is set with the
-// key's value and cleared when the object is released.
+// Elsewhere than on Windows the thread finds its object through a plain
+// pointer of its own in the initial-exec model, the key holding it only to
+// release it: that storage comes with the thread, is never allocated on first
+// use and has no destructor, and reading it is one load, where asking the key
+// is a call (the objects of a record's memory are looked for at every
+// allocation). The pointer is set with the key's value and cleared when the
+// object is released.
 template <class T>
 class ThreadData {
 public:
@@ -113,17 +102,18 @@ private:
         return data;
     }
 
-    // As its thread ends, or as the slot is given back (then on another
-    // thread, whose own pointer is not this object).
+    // As its thread ends (on Windows also as the slot is given back, then on
+    // another thread).
     static void MORVIK_SLOT_CALL release(void* data) {
 #if !defined(_WIN32)
-        if (found_ == data) found_ = nullptr;
+        found_ = nullptr;
 #endif
         delete static_cast<T*>(data);
     }
 
     // Made on first use, not with the library's other statics, whose order
     // is not known: no thread can find its data before the slot exists.
+    // Elsewhere than on Windows it has no destructor to run at exit.
     static ThreadSlot& slot() noexcept {
         static ThreadSlot slot{&ThreadData::release};
         return slot;

@@ -6,11 +6,6 @@
 
 #if defined(MORVIK_ASAN)
 #include <sanitizer/asan_interface.h>
-#define MORVIK_UNUSABLE(block, size) ASAN_POISON_MEMORY_REGION(block, size)
-#define MORVIK_USABLE(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
-#else
-#define MORVIK_UNUSABLE(block, size) static_cast<void>(0)
-#define MORVIK_USABLE(block, size) static_cast<void>(0)
 #endif
 
 namespace Morvik {
@@ -47,8 +42,42 @@ inline std::size_t classOf(std::size_t size) {
     return c <= kClasses ? c : 0;
 }
 
+// A kept block's link to the next kept block of its class: its first bytes.
+// Under the address sanitizer a kept block is unusable until it is handed out
+// again, so that the sanitizer still sees every use of a released object, but
+// for its link, then in its last bytes: the leak checker passes over what
+// unusable memory holds, and would take the blocks a thread still keeps as
+// the process exits for leaks. (Past the object's own bytes, but where it
+// fills its class.)
+#if defined(MORVIK_ASAN)
+constexpr std::size_t kLinkFromEnd = sizeof(void*);
+#else
+constexpr std::size_t kLinkFromEnd = 0;
+#endif
+
+inline void*& linkOf(void* block, std::size_t c) {
+    void* const link = kLinkFromEnd == 0 ? block : static_cast<char*>(block) + c * kGrain - kLinkFromEnd;
+    return *static_cast<void**>(link);
+}
+
+// Marks a block of class c kept (unusable) or handed out (usable).
+inline void keep(void* block, std::size_t c) {
+#if defined(MORVIK_ASAN)
+    ASAN_POISON_MEMORY_REGION(block, c * kGrain - kLinkFromEnd);
+#else
+    static_cast<void>(block), static_cast<void>(c);
+#endif
+}
+inline void handOut(void* block, std::size_t c) {
+#if defined(MORVIK_ASAN)
+    ASAN_UNPOISON_MEMORY_REGION(block, c * kGrain);
+#else
+    static_cast<void>(block), static_cast<void>(c);
+#endif
+}
+
 // The blocks a thread keeps: those of a class form a list through their
-// first bytes.
+// links.
 struct KeptBlocks {
     void* first[kClasses + 1] = {};
     unsigned char count[kClasses + 1] = {};
@@ -59,8 +88,8 @@ struct KeptBlocks {
     ~KeptBlocks() {
         for (std::size_t c = 1; c <= kClasses; ++c) {
             while (void* const block = first[c]) {
-                MORVIK_USABLE(block, c * kGrain);
-                first[c] = *static_cast<void**>(block);
+                first[c] = linkOf(block, c);
+                handOut(block, c);
                 ::operator delete(block);
             }
         }
@@ -77,8 +106,8 @@ void* recycledNew(std::size_t size) {
     KeptBlocks* const kept = threadBlocks();
     void* const block = kept ? kept->first[c] : nullptr;
     if (!block) return ::operator new(c * kGrain);
-    MORVIK_USABLE(block, c * kGrain);
-    kept->first[c] = *static_cast<void**>(block);
+    kept->first[c] = linkOf(block, c);
+    handOut(block, c);
     --kept->count[c];
     return block;
 }
@@ -91,10 +120,10 @@ void recycledDelete(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    *static_cast<void**>(block) = kept->first[c];
+    linkOf(block, c) = kept->first[c];
     kept->first[c] = block;
     ++kept->count[c];
-    MORVIK_UNUSABLE(block, c * kGrain);
+    keep(block, c);
 }
 
 }  // namespace GeneratedCode

@@ -1,7 +1,7 @@
 // The plug-in library loaded as the suite loads it, used from many threads: a
-// thread that decoded gives its memory back when it ends, and threads that
-// decoded still end after the decoder is deleted and the library unloaded,
-// which gives back what they kept.
+// thread that decoded gives its memory back when it ends, and a thread that
+// decoded may end at any moment: after the decoder is deleted and the library
+// unloaded, as the library is unloaded, or as the process exits.
 #include <gtest/gtest.h>
 
 #if defined(_WIN32)
@@ -11,8 +11,12 @@
 #include <dlfcn.h>
 #include <glob.h>
 #include <malloc.h>
+#include <poll.h>
 #include <pthread.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -20,6 +24,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -275,16 +280,38 @@ TEST(PluginThreads, ThreadsInTurnGiveTheirMemoryBackAndDecodeAsOneThreadDoes) {
                              << (kThreads - kSettled) << " threads";
 }
 
+// Starts `count` threads that each decode the records and then wait until
+// `letGo` opens; gives them once all have decoded, each one's text in
+// `texts`.
+std::vector<std::unique_ptr<Thread>> threadsThatDecoded(const LoadedPlugin& plugin,
+                                                        const std::vector<RecordLine>& records,
+                                                        std::vector<std::string>& texts, Gate& letGo) {
+    const int count = static_cast<int>(texts.size());
+    auto decoded = std::make_shared<Gate>();
+    std::vector<std::unique_ptr<Thread>> threads;
+    for (int i = 0; i < count; ++i)
+        threads.push_back(std::make_unique<Thread>([&plugin, &records, &texts, &letGo, decoded, i] {
+            texts[i] = plugin.decode(records);
+            decoded->arrive();
+            letGo.wait();
+        }));
+    EXPECT_TRUE(decoded->awaitArrivals(count));
+    return threads;
+}
+
 // The threads that decoded are held alive while the decoder is deleted and
-// the library unloaded, then let go: they end. What they kept is given back
-// as the library is unloaded. A thread that does not end within the wait
-// fails the test, which then ends its own process, as the threads that hang
-// would keep it from ending.
-TEST(PluginThreads, ThreadsThatDecodedEndAfterTheLibraryIsUnloadedWhichReleasesWhatTheyKept) {
+// the library unloaded, then let go: they end, and what they kept is given
+// back. On Windows unloading the library gives it back; elsewhere the library
+// stays mapped (a thread's end runs its code, which releases what the thread
+// kept) and each thread gives it back as it ends. A thread that does not end
+// within the wait fails the test, which then ends its own process, as the
+// threads that hang would keep it from ending.
+TEST(PluginThreads, ThreadsThatDecodedEndAfterTheLibraryIsUnloadedAndWhatTheyKeptIsGivenBack) {
     const std::vector<RecordLine> records = sampleRecords();
     ASSERT_GE(records.size(), 100u);
     // What a load and an unload leave by themselves, with nothing decoded (on
-    // Windows the C++ runtime linked into the library keeps some at every load).
+    // Windows the C++ runtime linked into the library keeps some at every
+    // load; elsewhere the library stays loaded with its statics).
     const std::size_t start = heapInUse();
     std::make_unique<LoadedPlugin>().reset();
     const std::size_t leftByACycle = grownSince(start);
@@ -292,28 +319,28 @@ TEST(PluginThreads, ThreadsThatDecodedEndAfterTheLibraryIsUnloadedWhichReleasesW
     auto plugin = std::make_unique<LoadedPlugin>();
 
     constexpr int kThreads = 8;
-    Gate decoded, letGo;
+    Gate letGo;
     std::vector<std::string> texts(kThreads);
-    std::vector<std::unique_ptr<Thread>> threads;
-    for (int i = 0; i < kThreads; ++i)
-        threads.push_back(std::make_unique<Thread>([&, i] {
-            texts[i] = plugin->decode(records);
-            decoded.arrive();
-            letGo.wait();
-        }));
-    EXPECT_TRUE(decoded.awaitArrivals(kThreads));
+    std::vector<std::unique_ptr<Thread>> threads = threadsThatDecoded(*plugin, records, texts, letGo);
     EXPECT_FALSE(texts[0].empty());
     for (int i = 1; i < kThreads; ++i) EXPECT_EQ(texts[i], texts[0]) << "thread " << i;
     texts = std::vector<std::string>(kThreads);  // their memory given back
     const std::size_t kept = grownSince(before);  // the threads' kept data, the decoder, the library's
+    const auto expectGivenBack = [&](const char* when) {
+        const std::size_t after = grownSince(before);
+        if (kExactHeap) {
+            EXPECT_LT(after, leftByACycle + kept / 8) << when << ", of " << kept << " bytes held, " << after
+                                                      << " are left; a cycle alone leaves " << leftByACycle;
+        }
+    };
 
     plugin.reset();
+#if defined(_WIN32)
     EXPECT_FALSE(pluginLoaded()) << "the library stayed loaded";
-    const std::size_t after = grownSince(before);
-    if (kExactHeap) {
-        EXPECT_LT(after, leftByACycle + kept / 8)
-            << "of " << kept << " bytes held, " << after << " are left; a cycle alone leaves " << leftByACycle;
-    }
+    expectGivenBack("with the library unloaded");
+#else
+    EXPECT_TRUE(pluginLoaded()) << "the library was unmapped, with threads left that run its code as they end";
+#endif
 
     letGo.open();
     int ended = 0;
@@ -325,6 +352,125 @@ TEST(PluginThreads, ThreadsThatDecodedEndAfterTheLibraryIsUnloadedWhichReleasesW
         std::_Exit(1);
     }
     threads.clear();
+    expectGivenBack("with the threads ended");
 }
 
+#if !defined(_WIN32)
+// Set in a child process of the tests below, whose threads still hold their
+// data as it exits: that is the process's to reclaim, not a leak.
+bool inChild = false;
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int __lsan_is_turned_off() { return inChild ? 1 : 0; }
+
+namespace {
+
+// What a child process wrote to its standard output and how it ended.
+struct ChildRun {
+    std::string output;
+    int status = -1;  // as waitpid gives it
+};
+
+// Runs `body` in a child process whose standard output is read here; the
+// child exits with status 0 when `body` returns. A child that has not ended
+// within a minute is killed.
+ChildRun runInChild(const std::function<void()>& body) {
+    ChildRun run;
+    int out[2];
+    if (pipe(out) != 0) {
+        ADD_FAILURE() << "pipe failed";
+        return run;
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        inChild = true;
+        close(out[0]);
+        dup2(out[1], STDOUT_FILENO);
+        close(out[1]);
+        body();
+        std::exit(0);
+    }
+    close(out[1]);
+    if (child < 0) {
+        close(out[0]);
+        ADD_FAILURE() << "fork failed";
+        return run;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
+        pollfd ready{out[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            kill(child, SIGKILL);
+            ADD_FAILURE() << "the child process did not end within a minute";
+            break;
+        }
+        char block[4096];
+        const ssize_t got = read(out[0], block, sizeof block);
+        if (got <= 0) break;
+        run.output.append(block, static_cast<std::size_t>(got));
+    }
+    close(out[0]);
+    waitpid(child, &run.status, 0);
+    return run;
+}
+
+// How a child process ended, as a test's message tells it.
+std::string howItEnded(int status) {
+    if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return std::string("signal ") + strsignal(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+// A thread that decoded may end at any moment. In each of many child
+// processes, 16 threads decode some records and wait; the child writes their
+// text, with stdio, and lets them go, then at once unloads the library (and
+// waits for the threads) or exits while they are still ending. Each child
+// ends with status 0 and the whole of its output, whose last line stdio
+// writes out only as the process exits.
+TEST(PluginThreads, ThreadsThatDecodedMayEndAsTheLibraryIsUnloadedOrAsTheProcessExits) {
+    std::vector<RecordLine> records = sampleRecords();
+    ASSERT_GE(records.size(), 100u);
+    records.resize(100);  // enough for every thread to keep its data
+    constexpr int kThreads = 16;
+    const struct {
+        const char* when;
+        int rounds;
+        bool exits;  // while the threads end; else the library is unloaded then
+    } moments[] = {{"as the library is unloaded", 40, false}, {"as the process exits", 100, true}};
+    for (const auto& moment : moments) {
+        int failed = 0;
+        for (int round = 0; round < moment.rounds && failed < 3; ++round) {
+            const ChildRun run = runInChild([&] {
+                auto plugin = std::make_unique<LoadedPlugin>();
+                const std::string expected = plugin->decode(records);
+                Gate letGo;
+                std::vector<std::string> texts(kThreads);
+                std::vector<std::unique_ptr<Thread>> threads = threadsThatDecoded(*plugin, records, texts, letGo);
+                int same = 0;
+                for (const std::string& text : texts) same += text == expected ? 1 : 0;
+                std::printf("%s%d of %d threads decoded the same text\n", expected.c_str(), same, kThreads);
+                letGo.open();
+                if (moment.exits) std::exit(0);
+                plugin.reset();
+                for (auto& thread : threads)
+                    if (!thread->join(10000)) std::_Exit(3);  // a thread that does not end
+            });
+            const std::string last = std::to_string(kThreads) + " of " + std::to_string(kThreads) +
+                                     " threads decoded the same text\n";
+            const bool whole = run.output.size() > last.size() + 100 &&
+                               run.output.compare(run.output.size() - last.size(), last.size(), last) == 0;
+            if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0 || !whole) {
+                ++failed;
+                ADD_FAILURE() << moment.when << ", round " << round + 1 << ": the child ended with "
+                              << howItEnded(run.status) << ", its output " << (whole ? "whole" : "cut short")
+                              << " (" << run.output.size() << " bytes)";
+            }
+        }
+    }
+}
+#endif
 }  // namespace

@@ -481,11 +481,10 @@ bool memoryRanOut = false;
     throw std::bad_alloc();
 }
 
-// Asks the plug-in for its record types or its catalogue; ask() tells
-// whether it gave them. As the plug-in gives nothing when memory runs out in
-// it, nothing is asked for once more: a shortage of a moment has passed by
-// then. Nothing twice is memory running out where the runtime saw it run
-// out, else all the plug-in has.
+// Asks the plug-in once for its record types or its catalogue; ask() tells
+// whether it gave them. The plug-in gives nothing when memory runs out in
+// it: nothing is memory running out when the runtime saw it run out during
+// the ask, else all the plug-in has.
 template <class Ask>
 Given askPlugin(Ask ask) {
     struct Watch {
@@ -493,7 +492,7 @@ Given askPlugin(Ask ask) {
         ~Watch() { std::set_new_handler(before); }
         std::new_handler before;
     } watch;
-    if (ask() || ask()) return Given::Whole;
+    if (ask()) return Given::Whole;
     return memoryRanOut ? Given::NothingForMemory : Given::Nothing;
 }
 

@@ -4,7 +4,7 @@
 //   NoRecordType            the decoder registers no record type
 //   NoCatalogue             it hands over no catalogue, and decodes
 //   RegistrationOutOfMemory its registration finds no memory in the C++
-//                           runtime, each time it is asked, and registers none
+//                           runtime and registers none
 #include <cstddef>
 #include <new>
 #include <string>

@@ -98,6 +98,10 @@ foreach(plugin ${work}/none.so none.so one.records)
   host_case("plug-in ${plugin} not loaded" STATUS 2 ARGS --plugin ${plugin} one.records OUT ""
     ERR_HAS "trace-decode: cannot load the plug-in ${plugin}")
 endforeach()
+# A library that loads but does not export the plug-in's entry point is a
+# plug-in that does not load.
+host_case("library without MORVIK_Decoder" STATUS 2 ARGS --plugin ${FAKE_NoExport} one.records OUT ""
+  ERR "trace-decode: cannot load the plug-in ${FAKE_NoExport}: it does not export MORVIK_Decoder\n")
 # A plug-in that loads but gives no decoder, registers no record type or
 # gives no catalogue is told as that, not as memory running out.
 host_case("plug-in without a decoder" STATUS 2 ARGS --plugin ${FAKE_NoDecoder} one.records OUT ""

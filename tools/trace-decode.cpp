@@ -531,7 +531,8 @@ int decodeAsAsked(int argc, char** argv, Output& out, Stage& stage) {
     }
     auto exported = reinterpret_cast<ExportFn>(library.symbol("MORVIK_Decoder"));
     if (!exported) {
-        std::fprintf(stderr, "trace-decode: %s does not export MORVIK_Decoder\n", pluginPath.c_str());
+        std::fprintf(stderr, "trace-decode: cannot load the plug-in %s: it does not export MORVIK_Decoder\n",
+                     pluginPath.c_str());
         return statusUsage;
     }
     Decoder::FrameWork::Decoder* raw = nullptr;

@@ -142,8 +142,9 @@ std::vector<std::unique_ptr<Log>> sampleLogs() {
     std::vector<std::unique_ptr<Log>> logs;
     for (const std::string& file : sampleFiles()) {
         std::vector<Morvik::Host::RecordLine> records;
-        if (!Morvik::Host::loadRecords(file, records)) {
-            std::fprintf(stderr, "decode-benchmark: cannot read %s\n", file.c_str());
+        std::string error;
+        if (!Morvik::Host::loadRecords(file, records, error)) {
+            std::fprintf(stderr, "decode-benchmark: %s\n", error.c_str());
             std::exit(2);
         }
         for (const Morvik::Host::RecordLine& r : records)

@@ -12,12 +12,15 @@ if [ $# -gt 2 ] || [ -z "$build" ] || [[ $build == -* ]] || ! [[ $passes =~ ^[1-
   echo "$usage" >&2
   exit 2
 fi
-# A BUILD_DIR given is taken from the caller's folder; the default is the top folder's build.
-[ $# -eq 0 ] || [[ $build == /* ]] || build=$PWD/$build
-cd "$(dirname "$0")/.."
+# A BUILD_DIR given is taken from the caller's folder; the default is the top
+# folder's build. Absolute, so that the hint below works from any folder.
+top=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -eq 0 ]; then build=$top/build; elif [[ $build != /* ]]; then build=$PWD/$build; fi
+cd "$top"
 bench=$build/bin/decode-benchmark
 [ -x "$bench" ] || {
-  echo "count-instructions.sh: no $bench: build it with cmake --build $build --target decode-benchmark" \
+  echo "count-instructions.sh: no $bench: build it with" \
+    "cmake -S $top -B $build -G Ninja && cmake --build $build --target decode-benchmark" \
     "(needs Google Benchmark, Debian: libbenchmark-dev)" >&2
   exit 2
 }

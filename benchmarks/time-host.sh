@@ -12,11 +12,17 @@ if [ $# -gt 2 ] || [ -z "$build" ] || [[ $build == -* ]] || ! [[ $count =~ ^[1-9
   echo "$usage" >&2
   exit 2
 fi
-# A BUILD_DIR given is taken from the caller's folder; the default is the top folder's build.
-[ $# -eq 0 ] || [[ $build == /* ]] || build=$PWD/$build
-cd "$(dirname "$0")/.."
+# A BUILD_DIR given is taken from the caller's folder; the default is the top
+# folder's build. Absolute, so that the hint below works from any folder.
+top=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -eq 0 ]; then build=$top/build; elif [[ $build != /* ]]; then build=$PWD/$build; fi
+cd "$top"
 host=$build/bin/trace-decode
-[ -x "$host" ] || { echo "time-host.sh: no $host: build it with cmake --build $build --target trace-decode" >&2; exit 2; }
+[ -x "$host" ] || {
+  echo "time-host.sh: no $host: build it with" \
+    "cmake -S $top -B $build -G Ninja && cmake --build $build --target trace-decode" >&2
+  exit 2
+}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 

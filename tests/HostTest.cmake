@@ -84,8 +84,30 @@ endfunction()
 # Options.
 host_case("help" STATUS 0 ARGS --help
   OUT_HAS "usage: trace-decode [--plugin PATH] [--catalogue] [--] [FILE...]"
-          "record-type header-kind message-id direction payload" "--plugin=PATH" "--catalogue" "standard input"
+          "# record-type header-kind message-id direction payload" "--plugin=PATH" "--catalogue" "standard input"
           "Exit status: 0" "1 when a line was malformed" "2 on a usage error" ERR_EMPTY)
+# The example of the help and that of the README, pasted as they stand, give
+# the text that the README shows.
+file(READ ${DATA}/../../README.md readme)
+if(NOT readme MATCHES "one per line:\n\n```\n([^`]*)```\n")
+  message(FATAL_ERROR "README.md: no example of records after 'one per line:'")
+endif()
+file(WRITE ${work}/readme-example.records "${CMAKE_MATCH_1}")
+if(NOT readme MATCHES " give:\n\n```\n([^`]*)```\n")
+  message(FATAL_ERROR "README.md: no example output after 'give:'")
+endif()
+set(example_text "${CMAKE_MATCH_1}")
+execute_process(COMMAND ${EMULATOR} ${HOST} --help OUTPUT_VARIABLE help)
+if(NOT help MATCHES "One record per line:\n\n((  [^\n]*\n)+)")
+  message(FATAL_ERROR "trace-decode --help: no example of records after 'One record per line:'\n${help}")
+endif()
+string(REPLACE "\n  " "\n" help_example "\n${CMAKE_MATCH_1}")
+string(SUBSTRING "${help_example}" 1 -1 help_example)
+file(WRITE ${work}/help-example.records "${help_example}")
+foreach(example readme help)
+  host_case("the ${example}'s example" STATUS 0 ARGS --plugin @PLUGIN@ INPUT ${work}/${example}-example.records
+    OUT "${example_text}" ERR_EMPTY)
+endforeach()
 host_case("unknown option" STATUS 2 ARGS --plugin @PLUGIN@ --frobnicate one.records OUT ""
   ERR_HAS "unknown option '--frobnicate'" "usage: trace-decode")
 host_case("unknown short option" STATUS 2 ARGS -x one.records OUT "" ERR_HAS "unknown option '-x'" "usage:")
@@ -98,6 +120,10 @@ foreach(plugin ${work}/none.so none.so one.records)
   host_case("plug-in ${plugin} not loaded" STATUS 2 ARGS --plugin ${plugin} one.records OUT ""
     ERR_HAS "trace-decode: cannot load the plug-in ${plugin}")
 endforeach()
+# A library that loads but does not export the plug-in's entry point is a
+# plug-in that does not load.
+host_case("library without MORVIK_Decoder" STATUS 2 ARGS --plugin ${FAKE_NoExport} one.records OUT ""
+  ERR "trace-decode: cannot load the plug-in ${FAKE_NoExport}: it does not export MORVIK_Decoder\n")
 # A plug-in that loads but gives no decoder, registers no record type or
 # gives no catalogue is told as that, not as memory running out.
 host_case("plug-in without a decoder" STATUS 2 ARGS --plugin ${FAKE_NoDecoder} one.records OUT ""

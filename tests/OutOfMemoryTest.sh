@@ -7,7 +7,8 @@
 # (the C library's, the dynamic loader's, the C++ runtime's). Every run must
 # end by itself with exit status 0, 1 or 2, never abort: status 0 with the
 # whole output and nothing on standard error; 1 or 2 with one message on
-# standard error that memory ran out, and, when any record was decoded, every
+# standard error that memory ran out (never that the plug-in registers no
+# record type or gives no catalogue), and, when any record was decoded, every
 # record of the first file in the output (but one whose line could not be
 # read, which the message names).
 # A failed malloc is told in the C library's words too: "Cannot allocate
@@ -71,7 +72,9 @@ each_failing_allocation() {
         why="exit status 0 without the whole output, or with a message"
       ;;
     1 | 2)
-      if ! tells_out_of_memory "$status"; then
+      if grep -q -e " registers no record type$" -e " gives no catalogue$" "$scratch/err"; then
+        why="memory ran out, told as a plug-in that has no record type or no catalogue"
+      elif ! tells_out_of_memory "$status"; then
         why="not one message that memory ran out"
       elif grep -q "^=== record " "$scratch/out" && ! grep -q "^trace-decode: cannot open $first: " "$scratch/err"; then
         missing=$(first_lines "$scratch/out" | comm -23 "$scratch/first.lines" -)

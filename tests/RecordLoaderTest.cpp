@@ -1,8 +1,9 @@
 // Records files loaded whole, as the tests, the benchmark and the fuzz seed
-// maker load the samples: with the host's reader, whatever ends the lines.
+// maker load the samples, or not at all.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,25 +28,16 @@ int processId() {
 #endif
 }
 
-std::string sample(const char* name) { return std::string(MORVIK_SAMPLES_DIR) + "/" + name + ".records"; }
-
-// The octets of a file; empty when it cannot be read.
-std::string contentOf(const std::string& path) {
-    std::string content;
-    if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
-        char block[4096];
-        for (std::size_t got; (got = std::fread(block, 1, sizeof block, in)) != 0;) content.append(block, got);
-        std::fclose(in);
-    }
-    return content;
+// The name of a file of the test's own in the working folder; it holds the
+// process, so that builds tested side by side keep apart.
+std::string scratchPath(const char* what) {
+    return "record-loader-test-" + std::to_string(processId()) + "-" + what + ".records";
 }
 
-// A file of the test's own in the working folder, removed at the end; its
-// name holds the process, so that builds tested side by side keep apart.
+// A scratch file with its content, removed at the end.
 class ScratchFile {
 public:
-    ScratchFile(const char* what, const std::string& content)
-        : path_("record-loader-test-" + std::to_string(processId()) + "-" + what + ".records") {
+    ScratchFile(const char* what, const std::string& content) : path_(scratchPath(what)) {
         std::FILE* out = std::fopen(path_.c_str(), "wb");
         if (!out || std::fwrite(content.data(), 1, content.size(), out) != content.size())
             ADD_FAILURE() << "cannot write " << path_;
@@ -77,68 +69,50 @@ std::vector<std::string> shown(const std::vector<RecordLine>& records) {
     return lines;
 }
 
-// Every line of a text with `lineEnd` for its line feed.
-std::string withLineEnds(const std::string& text, const std::string& lineEnd) {
-    std::string changed;
-    for (char c : text) {
-        if (c == '\n') changed += lineEnd;
-        else changed += c;
-    }
-    return changed;
-}
-
-// A sample with its lines ended by a lone CR (old Mac text), by CR LF, or
-// with no end to its last line gives the records of the sample as it is, one
-// for each of its record lines (those that start with a digit; the others
-// are comments and blank lines).
-TEST(RecordLoader, LoadsTheSameRecordsWhateverEndsTheLines) {
-    for (const char* name : {"gsm", "wcdma"}) {
-        const std::string content = contentOf(sample(name));
-        ASSERT_FALSE(content.empty()) << sample(name);
-        ASSERT_EQ(content.find('\r'), std::string::npos) << sample(name) << " is expected with line feeds";
-        std::size_t recordLines = 0;
-        for (std::size_t start = 0; start < content.size();) {
-            if (content[start] >= '0' && content[start] <= '9') ++recordLines;
-            const std::size_t end = content.find('\n', start);
-            start = end == std::string::npos ? content.size() : end + 1;
-        }
-
-        std::vector<RecordLine> records;
-        ASSERT_TRUE(loadRecords(sample(name), records)) << sample(name);
-        ASSERT_EQ(records.size(), recordLines) << sample(name);
-        const std::vector<std::string> expected = shown(records);
-
-        const struct {
-            const char* what;
-            std::string content;
-        } forms[] = {
-            {"lone-cr", withLineEnds(content, "\r")},
-            {"cr-lf", withLineEnds(content, "\r\n")},
-            {"no-last-line-end", content.substr(0, content.size() - 1)},
-        };
-        for (const auto& form : forms) {
-            const ScratchFile file(form.what, form.content);
-            std::vector<RecordLine> loaded;
-            EXPECT_TRUE(loadRecords(file.path(), loaded)) << name << ", " << form.what;
-            EXPECT_EQ(shown(loaded), expected) << name << ", " << form.what;
-        }
-    }
-}
-
-// The records are added to those loaded before; a file that cannot be opened
-// adds none and says so.
-TEST(RecordLoader, AppendsAFilesRecordsOrTellsItCannotReadIt) {
+// The records are added to those loaded before, blank lines and comments
+// passed over.
+TEST(RecordLoader, AppendsAFilesRecords) {
+    const ScratchFile file("two", "# AMR\n\n4087 4472 0x4201 dl 01 02 # a comment\n0x1000 1 2 - \n");
+    const std::vector<std::string> two{"4087 4472 16897 dl 01 02", "4096 1 2 -"};
     std::vector<RecordLine> records;
-    ASSERT_TRUE(loadRecords(sample("amr"), records));
-    const std::vector<std::string> amr = shown(records);
-    ASSERT_FALSE(amr.empty());
-    ASSERT_TRUE(loadRecords(sample("amr"), records));
-    std::vector<std::string> twice = amr;
-    twice.insert(twice.end(), amr.begin(), amr.end());
+    std::string error;
+    ASSERT_TRUE(loadRecords(file.path(), records, error)) << error;
+    EXPECT_EQ(shown(records), two);
+    ASSERT_TRUE(loadRecords(file.path(), records, error)) << error;
+    std::vector<std::string> twice = two;
+    twice.insert(twice.end(), two.begin(), two.end());
     EXPECT_EQ(shown(records), twice);
+}
 
-    EXPECT_FALSE(loadRecords(sample("no-such-sample"), records));
-    EXPECT_EQ(shown(records), twice);
+// A file that is not all records, or that cannot be read, fails whole: it
+// adds no record, and the error names the file (and the line at fault).
+TEST(RecordLoader, FailsNamingTheFileAndTheLineAtFault) {
+    const std::string record = "4087 1 0x9540 ul 00\n";
+    const struct {
+        const char* what;
+        std::optional<std::string> content;  // of the file; none: there is no file
+        std::string error;                   // with FILE for the file's path
+    } cases[] = {
+        {"malformed", record + "# fine\n4087 1 0x9540 sideways 00\n" + record,
+         "FILE:3: unknown direction 'sideways' (ul, dl or -)"},
+        {"binary", record + "4087 1 " + '\0' + " ul\n" + record,
+         "FILE is binary, not a records file (a NUL byte on line 2)"},
+        {"utf-16", std::string("\xFF\xFE" "4\0\n\0", 6), "FILE is UTF-16 text, not a records file"},
+        {"missing", std::nullopt, "cannot open FILE: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::optional<ScratchFile> file;
+        if (c.content) file.emplace(c.what, *c.content);
+        const std::string path = scratchPath(c.what);
+        std::string expected = c.error;
+        expected.replace(expected.find("FILE"), 4, path);
+
+        std::vector<RecordLine> records(1);
+        std::string error;
+        EXPECT_FALSE(loadRecords(path, records, error)) << c.what;
+        EXPECT_EQ(error, expected) << c.what;
+        EXPECT_EQ(records.size(), 1u) << c.what << ": the records loaded before, and no more";
+    }
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 # number, an argument to a script that takes none, or a HOST that is no
 # trace-decode is a usage error (exit status 2, the usage on standard error,
 # nothing on standard output, nothing run); --help alone prints the usage and
-# exits 0; and record-variants.sh finds a host named relative to the caller's
-# folder. And passed-then-crashed.sh, on the failures of a real ctest run,
+# exits 0; the benchmark scripts tell how to build what they lack; and
+# record-variants.sh finds a host named relative to the caller's folder. And passed-then-crashed.sh, on the failures of a real ctest run,
 # lets a test run once more only when it reported every check passed and then
 # ended with a segmentation fault.
 #   tests/ScriptsTest.sh HOST [BENCHMARK]
@@ -110,6 +110,16 @@ for script in tools/record-variants.sh tools/fuzz.sh tools/test.sh tools/decode-
   if [ "$status" -ne 0 ] || [[ $out != "usage: $script "* ]] || [ -n "$err" ]; then
     fail "$script --help: expected the usage on standard output and exit status 0"
   fi
+done
+
+# The benchmark scripts on a build folder not built: exit status 2 and, on
+# standard error, the commands that configure and build what they need.
+for case in "benchmarks/time-host.sh trace-decode" "benchmarks/count-instructions.sh decode-benchmark"; do
+  read -r script program <<<"$case"
+  run "$script" "$scratch/unbuilt"
+  hint="no $scratch/unbuilt/bin/$program: build it with cmake -S $top -B $scratch/unbuilt -G Ninja && cmake --build $scratch/unbuilt --target $program"
+  [ "$status" -eq 2 ] && [ -z "$out" ] && [[ $err == *"$hint"* ]] ||
+    fail "$script on a folder not built: expected the hint '$hint'"
 done
 
 # decode-benchmark: its own options are checked before anything runs, and

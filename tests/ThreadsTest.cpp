@@ -76,8 +76,9 @@ std::vector<RecordLine> sampleRecords() {
     std::sort(files.begin(), files.end());
 
     std::vector<RecordLine> records;
+    std::string error;
     for (const std::string& file : files)
-        if (!Morvik::Host::loadRecords(file, records)) ADD_FAILURE() << "cannot read " << file;
+        if (!Morvik::Host::loadRecords(file, records, error)) ADD_FAILURE() << error;
     return records;
 }
 

@@ -52,13 +52,14 @@ const char helpText[] =
     "Records come from the FILEs in turn; without FILE, or for FILE -, from\n"
     "standard input. One record per line:\n"
     "\n"
-    "  record-type header-kind message-id direction payload\n"
+    "  # record-type header-kind message-id direction payload\n"
     "  4087 4472 0x4201 dl 01 02 03 00 00 00 00 27 00 01 2A\n"
     "\n"
-    "Numbers are decimal or 0x-prefixed; header kind and message id are at most\n"
-    "16 bits; direction is ul, dl or -; the payload is hex octets to the end of\n"
-    "the line, blanks allowed between octets. '#' starts a comment; blank lines\n"
-    "are skipped.\n"
+    "4087 is one of the record types the plug-in registers (it decodes them all\n"
+    "alike). Numbers are decimal or 0x-prefixed; header kind and message id are\n"
+    "at most 16 bits; direction is ul, dl or -; the payload is hex octets to the\n"
+    "end of the line, blanks allowed between octets. '#' starts a comment; blank\n"
+    "lines are skipped.\n"
     "\n"
     "Options:\n"
     "  --plugin PATH, --plugin=PATH\n"
@@ -481,11 +482,10 @@ bool memoryRanOut = false;
     throw std::bad_alloc();
 }
 
-// Asks the plug-in for its record types or its catalogue; ask() tells
-// whether it gave them. As the plug-in gives nothing when memory runs out in
-// it, nothing is asked for once more: a shortage of a moment has passed by
-// then. Nothing twice is memory running out where the runtime saw it run
-// out, else all the plug-in has.
+// Asks the plug-in once for its record types or its catalogue; ask() tells
+// whether it gave them. The plug-in gives nothing when memory runs out in
+// it: nothing is memory running out when the runtime saw it run out during
+// the ask, else all the plug-in has.
 template <class Ask>
 Given askPlugin(Ask ask) {
     struct Watch {
@@ -493,7 +493,7 @@ Given askPlugin(Ask ask) {
         ~Watch() { std::set_new_handler(before); }
         std::new_handler before;
     } watch;
-    if (ask() || ask()) return Given::Whole;
+    if (ask()) return Given::Whole;
     return memoryRanOut ? Given::NothingForMemory : Given::Nothing;
 }
 
@@ -532,7 +532,8 @@ int decodeAsAsked(int argc, char** argv, Output& out, Stage& stage) {
     }
     auto exported = reinterpret_cast<ExportFn>(library.symbol("MORVIK_Decoder"));
     if (!exported) {
-        std::fprintf(stderr, "trace-decode: %s does not export MORVIK_Decoder\n", pluginPath.c_str());
+        std::fprintf(stderr, "trace-decode: cannot load the plug-in %s: it does not export MORVIK_Decoder\n",
+                     pluginPath.c_str());
         return statusUsage;
     }
     Decoder::FrameWork::Decoder* raw = nullptr;

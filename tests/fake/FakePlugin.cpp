@@ -4,7 +4,8 @@
 //   NoRecordType            the decoder registers no record type
 //   NoCatalogue             it hands over no catalogue, and decodes
 //   RegistrationOutOfMemory its registration finds no memory in the C++
-//                           runtime, each time it is asked, and registers none
+//                           runtime and registers none
+//   NoExport                the library does not export MORVIK_Decoder
 #include <cstddef>
 #include <new>
 #include <string>
@@ -22,7 +23,7 @@ using Morvik::Zibrel::Runtime::LogDecoderState;
 using Morvik::Zibrel::Runtime::StaticMessageInfo;
 using Morvik::Zibrel::Runtime::TextSink;
 
-enum class Lack { NoDecoder, NoRecordType, NoCatalogue, RegistrationOutOfMemory };
+enum class Lack { NoDecoder, NoRecordType, NoCatalogue, RegistrationOutOfMemory, NoExport };
 constexpr Lack kLack = Lack::MORVIK_FAKE_LACK;
 
 class FakeText : public Text::InternalTextDecoderInterface {
@@ -62,7 +63,10 @@ public:
 
 }  // namespace
 
+// (The preprocessor cannot compare the lack: MORVIK_FAKE_<lack> tells it.)
+#if !defined(MORVIK_FAKE_NoExport)
 extern "C" bool MORVIK_Decoder(FrameWork::Decoder** out) {
     *out = kLack == Lack::NoDecoder ? nullptr : new FakeDecoder;
     return true;
 }
+#endif

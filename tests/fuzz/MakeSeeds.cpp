@@ -16,8 +16,9 @@ int main(int argc, char** argv) {
     int written = 0;
     for (int f = 2; f < argc; ++f) {
         std::vector<Morvik::Host::RecordLine> records;
-        if (!Morvik::Host::loadRecords(argv[f], records)) {
-            std::cerr << argv[f] << ": cannot read\n";
+        std::string error;
+        if (!Morvik::Host::loadRecords(argv[f], records, error)) {
+            std::cerr << "make-fuzz-seeds: " << error << "\n";
             return 1;
         }
         for (const Morvik::Host::RecordLine& record : records) {

@@ -1,9 +1,12 @@
-// operator new, of every form, replaced so that one chosen call fails: a
-// throwing form throws std::bad_alloc, the others give null. The one shim of
-// both out-of-memory tests: built into the test program that fails each
-// allocation of a request in turn (OutOfMemoryTest.cpp), and, with
-// Preload.cpp, into the library preloaded into the host, which fails one
-// allocation of a whole run (tests/OutOfMemoryTest.sh).
+// operator new, of every form, replaced so that one chosen call fails as the
+// standard's fails: the new-handler, where one is set, is called and the
+// block taken once more (which then succeeds, as one call only fails); with
+// none, or when it throws std::bad_alloc, a throwing form throws that, the
+// others give null. The one shim of both out-of-memory tests: built into the
+// test program that fails each allocation of a request in turn
+// (OutOfMemoryTest.cpp), and, with Preload.cpp, into the library preloaded
+// into the host, which fails one allocation of a whole run
+// (tests/OutOfMemoryTest.sh).
 #pragma once
 
 #include <cstddef>

@@ -65,7 +65,8 @@ std::vector<Log> sampleRecords() {
     for (const char* name : {"amr", "corenetwork", "ftd", "gsm", "headers", "traces", "wcdma"}) {
         const std::string path = std::string(MORVIK_SAMPLES_DIR) + "/" + name + ".records";
         std::vector<Morvik::Host::RecordLine> records;
-        if (!Morvik::Host::loadRecords(path, records)) ADD_FAILURE() << "cannot read " << path;
+        std::string error;
+        if (!Morvik::Host::loadRecords(path, records, error)) ADD_FAILURE() << error;
         for (const Morvik::Host::RecordLine& r : records)
             logs.emplace_back(r.headerKind, r.messageId, r.direction, r.payload);
     }

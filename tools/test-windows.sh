@@ -14,27 +14,28 @@ dir=build-win32
 # A throw-away Wine prefix. The Wine server ends a few seconds after the last
 # Windows program in the prefix has ended, and a test program that starts as
 # it goes fails before it runs ("wine client error: ... Connection reset by
-# peer"). So one program, a command prompt waiting on a pipe that this script
-# holds open, runs from before the tests to the end: the server and its
-# helper processes stay up, started here with their output to /dev/null (a
-# helper started by a test program would hold the test's output pipe open).
+# peer"). So one program, a command prompt waiting on its input, runs from
+# before the tests to the end of the script: the server and its helper
+# processes stay up, started here with their output to /dev/null (a helper
+# started by a test program would hold the test's output pipe open). The
+# tests' own fixture does the same for the length of each ctest run.
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+keeper=
 cleanup() {
-  exec 9>&- 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
+  if [ -n "$keeper" ]; then
+    kill "$keeper" 2>/dev/null || true
+    wait "$keeper" || true
+  fi
+  wineserver -k 2>/dev/null || true  # the server and its helpers at once, before their prefix goes
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 wineboot --init >/dev/null 2>&1  # creates the prefix
 wineserver --wait
-mkfifo "$scratch/keep"
-wine cmd <"$scratch/keep" >/dev/null 2>&1 &
-exec 9>"$scratch/keep"
-# The prefix made and the server up here, the tests' own set-up of the prefix
-# (wine_prefix, for a plain ctest) is left out: as it runs, Wine starts
-# helpers of its own that would hold its output pipe open.
-tests=(--test-dir "$dir" -E '^wine_prefix$' -FS wine --output-on-failure -j "$jobs")
+tests/windows/KeepWineUp.sh keep wine $$ </dev/null >/dev/null 2>&1 &
+keeper=$!
+tests=(--test-dir "$dir" --output-on-failure -j "$jobs")
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null

@@ -214,6 +214,27 @@ TEST(RecordFile, SplitsAStreamIntoLines) {
     }
 }
 
+// Each line end is searched for once, whatever kind the lines end in: the
+// searches pass over every octet a few times at most, not over the rest of the
+// block at every line (old Mac text once took seconds a megabyte).
+TEST(RecordFile, SearchesEachOctetForLineEndsAFewTimesAtMost) {
+    const std::string record = "4087 1 2 ul 00";
+    for (std::string lineEnd : {"\r", "\n", "\r\n"}) {
+        std::string content;
+        while (content.size() < (std::size_t{1} << 20)) content += record + lineEnd;
+        std::FILE* file = fileHolding(content);
+        ASSERT_NE(file, nullptr);
+        LineReader reader(file);
+        std::size_t lines = 0;
+        std::string_view line;
+        while (reader.next(line)) lines += line == record + lineEnd.substr(0, lineEnd.size() - 1);
+        std::fclose(file);
+        const std::string what = lineEnd == "\r" ? "CR" : lineEnd == "\n" ? "LF" : "CR LF";
+        EXPECT_EQ(lines, content.size() / (record + lineEnd).size()) << what;
+        EXPECT_LE(reader.scanned(), 4 * content.size()) << what;
+    }
+}
+
 const char* nameOf(StreamContent content) {
     switch (content) {
     case StreamContent::Text: return "text";

@@ -263,32 +263,38 @@ LineReader::LineReader(std::FILE* in, bool lineAtATime, std::size_t blockSize)
 
 // A line ends at a line feed, or at a CR that no line feed follows; false
 // when what is read holds no line end yet, or ends in a CR whose next octet,
-// perhaps a line feed, is not read yet. (Inlined: it runs for every line,
-// and a call would cost as much as its work.)
-[[gnu::always_inline]] inline bool LineReader::findLineEnd(std::size_t& length) const {
+// perhaps a line feed, is not read yet. A line feed is looked for up to the
+// octet after the first CR only (lfEnd_), so that one found ends the line,
+// and text of lone CRs is not searched to the end of the buffer at each line.
+// (Inlined: it runs for every line, and a call would cost as much as its
+// work.)
+[[gnu::always_inline]] inline bool LineReader::findLineEnd(std::size_t& length) {
     const char* start = buffer_.data() + begin_;
-    std::size_t left = end_ - begin_;
-    const void* lineFeed = std::memchr(start, '\n', left);
-    std::size_t toLineFeed = lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start) : left;
-    std::size_t toCr = cr_ - begin_;
-    if (toCr < toLineFeed && !(lineFeed && toCr + 1 == toLineFeed)) {
-        if (toCr + 1 == left && !atEof_) return false;
-        length = toCr;
+    std::size_t searched = lfEnd_ - begin_;
+    if (const void* lineFeed = std::memchr(start, '\n', searched)) {
+        length = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start);
+        scanned_ += length + 1;
         return true;
     }
-    length = toLineFeed;
-    return lineFeed != nullptr;
+    scanned_ += searched;
+    std::size_t left = end_ - begin_;
+    length = cr_ - begin_;
+    return length != left && (length + 1 != left || atEof_);
 }
 
 void LineReader::pass(std::size_t count) {
     begin_ += count;
-    if (cr_ < begin_) cr_ = crFrom(begin_);
+    if (cr_ < begin_) findCr(begin_);
 }
 
-std::size_t LineReader::crFrom(std::size_t from) const {
+void LineReader::findCr(std::size_t from) {
     const void* cr = std::memchr(buffer_.data() + from, '\r', end_ - from);
-    return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - buffer_.data()) : end_;
+    cr_ = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - buffer_.data()) : end_;
+    scanned_ += cr_ - from;
+    boundLfSearch();
 }
+
+void LineReader::boundLfSearch() { lfEnd_ = end_ - cr_ > 2 ? cr_ + 2 : end_; }
 
 bool LineReader::next(std::string_view& line) {
     for (;;) {
@@ -354,7 +360,8 @@ void LineReader::fill(bool skipping) {
     }
     bool crFound = cr_ != end_;
     end_ += got;
-    if (!crFound) cr_ = crFrom(end_ - got);
+    if (crFound) boundLfSearch();
+    else findCr(end_ - got);
     if (ended) {
         atEof_ = true;
         if (std::ferror(in_)) error_ = errno != 0 ? errno : EIO;
@@ -396,6 +403,7 @@ void LineReader::look(std::size_t from, bool skipping) {
     }
     end_ = keep;
     if (cr_ > end_) cr_ = end_;
+    boundLfSearch();
     atEof_ = true;
 }
 

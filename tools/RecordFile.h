@@ -77,13 +77,18 @@ public:
     // from the last line that next() gave or skipLine() dropped (0: that
     // dropped line itself), once next() gave false.
     std::size_t nulLine() const { return nulLine_; }
+    // The octets that the searches for line ends have passed over so far:
+    // each octet read about once for each of CR and line feed.
+    std::size_t scanned() const { return scanned_; }
 
 private:
-    bool findLineEnd(std::size_t& length) const;
+    bool findLineEnd(std::size_t& length);
     // Passes `count` octets of the buffer.
     void pass(std::size_t count);
-    // The first CR at or after `from`, or end_.
-    std::size_t crFrom(std::size_t from) const;
+    // Finds the first CR at or after `from`, and bounds the search for a
+    // line feed by it.
+    void findCr(std::size_t from);
+    void boundLfSearch();
     // `skipping`: the octets left in the buffer belong to a line that
     // skipLine() drops.
     void fill(bool skipping = false);
@@ -99,6 +104,11 @@ private:
     std::size_t begin_ = 0;  // first unread octet
     std::size_t end_ = 0;    // end of the octets read
     std::size_t cr_ = 0;     // the first CR at or after begin_, or end_: most streams hold none
+    // Where the search for a line feed from begin_ ends: past the octet after
+    // cr_ (a line feed further on follows a CR that ends the line), or end_.
+    // Each octet is thus searched about once, whatever the lines end in.
+    std::size_t lfEnd_ = 0;
+    std::size_t scanned_ = 0;
     bool atEof_ = false;     // read to the end, or to be read no further
     bool firstBlock_ = true;
     int error_ = 0;

@@ -54,14 +54,14 @@ const char* directionName(Zibrel::Runtime::Direction direction);
 // What is read is looked at before any of its lines is given. A stream that
 // starts with a UTF-16 byte-order mark (after a UTF-8 one, if any) gives no
 // line at all. A NUL octet ends the text: every line before the NUL's line is
-// given, and neither that line nor anything after it, nor is anything read
-// after the block that holds it, so that binary data without a line end is
-// told at once. A stream that is plainly not records text gives no line at
-// all: one whose first startWindow octets hold a NUL with no record line
-// before it (a PNG image's signature holds two line ends before its first
-// NUL). That window is read whole before the first line is given, except a
-// line at a time, where no line waits for it. What a stream gives thus does
-// not depend on the block size, and no record line is ever dropped.
+// given, not that line nor any after it, and nothing is read after the block
+// that holds it, so that binary data without a line end is told at once. A
+// stream that is plainly not records text gives no line at all: one whose
+// first startWindow octets hold a NUL with no record line before it (a PNG
+// image's signature holds two line ends before its first NUL). That window is
+// read whole before the first line is given, except a line at a time, where
+// no line waits for it. What a stream gives thus does not depend on the block
+// size, and no record line before a NUL is ever dropped.
 class LineReader {
 public:
     // The octets at the stream's start in which a NUL with no record line

@@ -216,23 +216,51 @@ file(COPY ${PLUGIN} DESTINATION ${work}/binary)
 host_case("binary file" STATUS 1 ARGS --plugin @PLUGIN@ binary/${plugin_name} one.records
   OUT "=== record 1 (one.records, line 1): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"
   ERR "trace-decode: binary/${plugin_name} is binary, not a records file (a NUL byte on line 1); not read further\n")
-# A NUL byte in the first block read tells the file binary before any of its
-# lines is read, whatever line ends come before it: a PNG image's signature
-# holds a CR LF and a line feed.
+# A NUL byte near the start of a file with no record line before it tells the
+# file binary before any of its lines is read, whatever line ends come before
+# it: a PNG image's signature holds a CR LF and a line feed.
 host_case("PNG image" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/image.png OUT ""
   ERR "trace-decode: ${DATA}/image.png is binary, not a records file (a NUL byte on line 3); not read further\n")
+# After records, a NUL byte ends the reading: every line before its line is
+# read, records decoded and malformed lines told, and nothing after it.
 host_case("a NUL byte on a later line of the first block" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/nul-byte.records
-  OUT "" ERR "trace-decode: ${DATA}/nul-byte.records is binary, not a records file (a NUL byte on line 2); not read further\n")
-# Past the first block of 1 MiB, a NUL byte ends the reading after every
-# record before its line. The record on line 3 straddles the blocks' border.
+  OUT "${one_record}"
+  ERR "trace-decode: ${DATA}/nul-byte.records is binary, not a records file (a NUL byte on line 2); not read further\n")
+host_case("a NUL byte inside a line after records" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/nul-in-record.records
+  OUT "${one_record}=== record 2 (line 3): type 4087, header kind 4156, message id 0x9540, dl\n${csd_text}"
+  ERR "${DATA}/nul-in-record.records:2: odd number of hex digits in the payload
+trace-decode: ${DATA}/nul-in-record.records is binary, not a records file (a NUL byte on line 4); not read further\n")
+# A log cut short by a crash, NUL bytes after its last record: its records
+# are decoded however far into the file they are, here from line 1 and after
+# 1.4 MB of comments.
+foreach(first 1 22001)
+  math(EXPR second "${first} + 1")
+  set(crash_from_${first} "=== record 1 (line ${first}): type 4087, header kind 4156, message id 0x9540, dl
+${csd_text}=== record 2 (line ${second}): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n")
+endforeach()
+host_case("records, then NUL bytes" STATUS 1 ARGS --plugin @PLUGIN@ ${DATA}/crash.records OUT "${crash_from_1}"
+  ERR "trace-decode: ${DATA}/crash.records is binary, not a records file (a NUL byte on line 3); not read further\n")
+# join_files(OUT FILE...): writes the FILEs one after the other to OUT in the
+# scratch folder.
+function(join_files out)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${ARGN} OUTPUT_FILE ${work}/${out} RESULT_VARIABLE joined)
+  if(NOT joined EQUAL 0)
+    message(FATAL_ERROR "cannot write ${work}/${out}")
+  endif()
+endfunction()
+string(REPEAT "# a comment line of 64 octets, many of them before the records.\n" 22000 comments)
+file(WRITE ${work}/comments.records "${comments}")
+unset(comments)
+join_files(late-crash.records ${work}/comments.records ${DATA}/crash.records)
+host_case("records after 1.4 MB of comments, then NUL bytes" STATUS 1 ARGS --plugin @PLUGIN@ late-crash.records
+  OUT "${crash_from_22001}"
+  ERR "trace-decode: late-crash.records is binary, not a records file (a NUL byte on line 22003); not read further\n")
+# Past the first block of 1 MiB as well. The record on line 3 straddles the
+# blocks' border.
 string(REPEAT "#" 1048549 padding)
 file(WRITE ${work}/padding.records "4087 1 0x9540 dl 01\n${padding}\n")
 unset(padding)
-execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${work}/padding.records ${DATA}/nul-byte.records
-  OUTPUT_FILE ${work}/late-nul.records RESULT_VARIABLE joined)
-if(NOT joined EQUAL 0)
-  message(FATAL_ERROR "cannot write ${work}/late-nul.records")
-endif()
+join_files(late-nul.records ${work}/padding.records ${DATA}/nul-byte.records)
 host_case("a NUL byte in a later block" STATUS 1 ARGS --plugin @PLUGIN@ late-nul.records
   OUT "=== record 1 (line 1): type 4087, header kind 1, message id 0x9540, dl\nnot decoded
 === record 2 (line 3): type 4087, header kind 1, message id 0x9540, ul\nnot decoded\n"

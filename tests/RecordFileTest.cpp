@@ -2,14 +2,12 @@
 // line; and the splitting of a stream into lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <process.h>
-#endif
-
+#include "TestKit.h"
 #include "tools/RecordFile.h"
 
 using Morvik::Host::LineReader;
@@ -18,6 +16,7 @@ using Morvik::Host::ParseResult;
 using Morvik::Host::RecordLine;
 using Morvik::Host::StreamContent;
 using Morvik::Zibrel::Runtime::Direction;
+using TestKit::fileHolding;
 
 namespace {
 
@@ -127,27 +126,11 @@ TEST(RecordFile, AReusedRecordHoldsOnlyTheLastLinesOctets) {
     EXPECT_TRUE(record.payload.empty());
 }
 
-// A temporary file holding `content`, read from its start; removed when
-// closed. Windows' tmpfile names its files by a count of its own process's, so
-// that tests run side by side can ask for one name at once: there the name
-// holds the process too.
-std::FILE* fileHolding(const std::string& content) {
-#ifdef _WIN32
-    static unsigned count = 0;
-    const std::string name = "record-file-test-" + std::to_string(_getpid()) + "-" + std::to_string(++count) + ".tmp";
-    std::FILE* file = std::fopen(name.c_str(), "w+bD");  // D: removed when closed
-#else
-    std::FILE* file = std::tmpfile();
-#endif
-    if (!file) return nullptr;
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::rewind(file);
-    return file;
-}
-
 // What a LineReader gives for `content`, read in blocks of `blockSize` or a
 // line at a time, dropping the line after the first with skipLine() when
-// `skipSecond`: its lines, what it found the stream to be, and how far it read.
+// `skipSecond`: its lines, what it found the stream to be, the line that holds
+// its NUL (counted as the host counts lines, the dropped one too), and how far
+// it read.
 struct Reading {
     std::vector<std::string> lines;
     StreamContent content = StreamContent::Text;
@@ -169,7 +152,7 @@ Reading readStream(const std::string& content, bool lineAtATime, std::size_t blo
     while (reader.next(line)) reading.lines.emplace_back(line);
     EXPECT_EQ(reader.readError(), 0);
     reading.content = reader.content();
-    reading.nulLine = reader.nulLine();
+    reading.nulLine = reading.lines.size() + (skipSecond ? 1 : 0) + reader.nulLine();
     reading.readTo = std::ftell(file);
     std::fclose(file);
     return reading;
@@ -214,6 +197,27 @@ TEST(RecordFile, SplitsAStreamIntoLines) {
     }
 }
 
+// Each line end is searched for once, whatever kind the lines end in: the
+// searches pass over every octet a few times at most, not over the rest of the
+// block at every line (old Mac text once took seconds a megabyte).
+TEST(RecordFile, SearchesEachOctetForLineEndsAFewTimesAtMost) {
+    const std::string record = "4087 1 2 ul 00";
+    for (std::string lineEnd : {"\r", "\n", "\r\n"}) {
+        std::string content;
+        while (content.size() < (std::size_t{1} << 20)) content += record + lineEnd;
+        std::FILE* file = fileHolding(content);
+        ASSERT_NE(file, nullptr);
+        LineReader reader(file);
+        std::size_t lines = 0;
+        std::string_view line;
+        while (reader.next(line)) lines += line == record + lineEnd.substr(0, lineEnd.size() - 1);
+        std::fclose(file);
+        const std::string what = lineEnd == "\r" ? "CR" : lineEnd == "\n" ? "LF" : "CR LF";
+        EXPECT_EQ(lines, content.size() / (record + lineEnd).size()) << what;
+        EXPECT_LE(reader.scanned(), 4 * content.size()) << what;
+    }
+}
+
 const char* nameOf(StreamContent content) {
     switch (content) {
     case StreamContent::Text: return "text";
@@ -223,10 +227,22 @@ const char* nameOf(StreamContent content) {
     return "?";
 }
 
-// A first block with a NUL octet gives none of its lines, whatever line ends
-// it holds; the NUL is told with the line it is on.
-TEST(RecordFile, TellsAStreamBinaryOrUtf16FromItsFirstBlock) {
+// A NUL octet ends the text: the lines before its line are given, and the
+// NUL is told on its line. A NUL in the first startWindow octets with no
+// record line before it shows a stream binary through and through (an image,
+// a program), which gives no line, whatever line ends its octets hold. The
+// same whatever the block size.
+TEST(RecordFile, TellsAStreamBinaryOrUtf16) {
     using namespace std::string_literals;
+    const std::string record = "4087 1 0x9540 ul 00";
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string png = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01"s;
+    // With its line end, one octet short of the window.
+    const std::string comment = "#" + std::string(LineReader::startWindow - 3, '-');
+    std::string records;
+    for (int i = 0; i < 1000; ++i) records += record + "\n";
+    const std::string records500 = records.substr(0, 500 * (record.size() + 1));
+    const std::string records999 = records.substr(0, 999 * (record.size() + 1));
     const struct {
         const char* what;
         std::string content;
@@ -235,14 +251,32 @@ TEST(RecordFile, TellsAStreamBinaryOrUtf16FromItsFirstBlock) {
         std::size_t nulLine;  // of a binary stream
     } cases[] = {
         {"empty", "", {}, StreamContent::Text, 0},
-        {"records and other text", "4087 1 0x9540 ul 00\n\xC3\xA9 text\n", {"4087 1 0x9540 ul 00", "\xC3\xA9 text"},
-         StreamContent::Text, 0},
-        {"PNG image", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01"s, {}, StreamContent::Binary, 3},
+        {"records and other text", record + "\n\xC3\xA9 text\n", {record, "\xC3\xA9 text"}, StreamContent::Text, 0},
+        // A PNG image's signature holds a CR LF and a line feed.
+        {"PNG image", png, {}, StreamContent::Binary, 3},
         {"ELF file", "\x7F" "ELF\x02\x01\x01\0"s, {}, StreamContent::Binary, 1},
-        {"NUL in a comment of the second line", "4087 1 0x9540 ul 00\n4087 1 0x9540 ul 00 # \0\n4087 1 0x9540 dl 01\n"s,
-         {}, StreamContent::Binary, 2},
+        {"no record before the NUL: malformed, comment and blank lines",
+         "4087 1 0x9540 up 00\n# " + record + "\n\n\x01\0"s, {}, StreamContent::Binary, 4},
+        {"a record in the NUL's line only", record + "\0\n"s + record + "\n", {}, StreamContent::Binary, 1},
+        {"a record before the NUL's line", record + "\n" + record + " # \0\n"s + record + "\n", {record},
+         StreamContent::Binary, 2},
+        {"a record after lines that are none", "\x89PNG\r\n" + record + "\n\0"s, {"\x89PNG\r", record},
+         StreamContent::Binary, 3},
+        {"a record after a byte-order mark, ended by CR LF", bom + record + "\r\n\0"s, {record + "\r"},
+         StreamContent::Binary, 2},
         // CR LF, a lone CR, a line feed and a lone CR before the NUL.
-        {"line ends of each kind before the NUL", "a\r\nb\rc\n\r\0"s, {}, StreamContent::Binary, 5},
+        {"line ends of each kind before the NUL", "a\r\n" + record + "\rc\n\r\0"s, {"a\r", record, "c", ""},
+         StreamContent::Binary, 5},
+        {"line ends of each kind before the NUL, no record", "a\r\nb\rc\n\r\0"s, {}, StreamContent::Binary, 5},
+        {"NUL on the window's last octet", comment + "\n\0"s, {}, StreamContent::Binary, 2},
+        {"NUL past the window", comment + "-\n\0"s, {comment + "-"}, StreamContent::Binary, 2},
+        // Logs cut short by a crash.
+        {"2 records, then NULs", records.substr(0, 40) + std::string(64, '\0'), {record, record},
+         StreamContent::Binary, 3},
+        {"500 records, then 4 KiB of NULs", records500 + std::string(4096, '\0'),
+         std::vector<std::string>(500, record), StreamContent::Binary, 501},
+        {"NUL on line 1,000", records999 + "\0\n"s, std::vector<std::string>(999, record), StreamContent::Binary,
+         1000},
         {"UTF-16, little-endian", "\xFF\xFE" "4\0" "0\0"s, {}, StreamContent::Utf16, 0},
         {"UTF-16, big-endian", "\xFE\xFF\0" "4\0" "0"s, {}, StreamContent::Utf16, 0},
         {"UTF-16 after a UTF-8 byte-order mark", "\xEF\xBB\xBF\xFF\xFE" "4\0"s, {}, StreamContent::Utf16, 0},
@@ -251,7 +285,7 @@ TEST(RecordFile, TellsAStreamBinaryOrUtf16FromItsFirstBlock) {
         {"UTF-16 text from a later line on", "a\n\xFF\xFE" "4\0"s, {}, StreamContent::Binary, 2},
     };
     for (const auto& c : cases) {
-        for (std::size_t blockSize : {std::size_t{64}, std::size_t{1} << 20}) {
+        for (std::size_t blockSize : {std::size_t{16}, std::size_t{17}, std::size_t{1} << 20}) {
             Reading reading = readStream(c.content, false, blockSize);
             EXPECT_EQ(reading.lines, c.lines) << c.what << ", blocks of " << blockSize;
             EXPECT_STREQ(nameOf(reading.content), nameOf(c.kind)) << c.what << ", blocks of " << blockSize;
@@ -262,13 +296,14 @@ TEST(RecordFile, TellsAStreamBinaryOrUtf16FromItsFirstBlock) {
     }
 }
 
-// A NUL octet in a later block: the lines before its line are given, and the
-// NUL told on the line after them (or, when skipLine() drops the line it is
-// in, on that line: 0). Nothing is read after the block with the NUL, binary
+// After records, a NUL gives the lines before its line, in blocks or a line
+// at a time, and is told on its line (when skipLine() drops the line it is in,
+// on that line). Nothing is read after the block or line with the NUL, binary
 // data needing no line end for as long as it goes on.
-TEST(RecordFile, GivesTheLinesBeforeANulInALaterBlockAndReadsNoFurther) {
+TEST(RecordFile, GivesTheLinesBeforeANulAndReadsNoFurther) {
     using namespace std::string_literals;
-    const std::string longLine(40, 'A');
+    const std::string record = "4087 1 0x9540 ul 00";
+    const std::string pastWindow(LineReader::startWindow + 100, 'A');
     const struct {
         const char* what;
         std::string content;
@@ -276,12 +311,13 @@ TEST(RecordFile, GivesTheLinesBeforeANulInALaterBlockAndReadsNoFurther) {
         std::vector<std::string> lines;
         std::size_t nulLine;
     } cases[] = {
-        {"complete lines before the NUL in its block", "0123456789\nabc\r\ndef\rgh\0"s, false,
-         {"0123456789", "abc\r", "def"}, 1},
-        {"NUL in a line begun in the block before", "0123456789\nabcdefghij\0"s, false, {"0123456789"}, 1},
-        {"NUL after a lone CR", "0123456789\n0123456789abc\r\0"s, false, {"0123456789", "0123456789abc"}, 1},
-        {"NUL in a skipped line", "a\n" + longLine + "\0"s, true, {"a"}, 0},
-        {"NUL after a skipped line", "a\n" + longLine + "\nb\n\0"s, true, {"a", "b"}, 1},
+        {"complete lines before the NUL", record + "\nabc\r\ndef\rgh\0"s, false, {record, "abc\r", "def"}, 4},
+        {"NUL in a line begun in the block before", record + "\nabcdefghij\0"s, false, {record}, 2},
+        {"NUL after a lone CR", record + "\n0123456789abc\r\0"s, false, {record, "0123456789abc"}, 3},
+        {"NUL past the window", record + "\n" + pastWindow + "\nb\0"s, false, {record, pastWindow}, 3},
+        // Lines read further than the window before skipLine() drops them.
+        {"NUL in a skipped line", record + "\n" + pastWindow + "\0"s, true, {record}, 2},
+        {"NUL after a skipped line", record + "\n" + pastWindow + "\nb\n\0"s, true, {record, "b"}, 4},
     };
     for (const auto& c : cases) {
         const std::size_t nulAt = c.content.find('\0');
@@ -293,9 +329,44 @@ TEST(RecordFile, GivesTheLinesBeforeANulInALaterBlockAndReadsNoFurther) {
                 EXPECT_EQ(reading.lines, c.lines) << how;
                 EXPECT_STREQ(nameOf(reading.content), "binary") << how;
                 EXPECT_EQ(reading.nulLine, c.nulLine) << how;
-                EXPECT_LE(reading.readTo, static_cast<long>(nulAt + blockSize)) << how;
+                EXPECT_LE(reading.readTo, static_cast<long>(std::max(nulAt, LineReader::startWindow) + blockSize)) << how;
             }
         }
+    }
+}
+
+// The window at a stream's start is read whole before its first line is
+// given, whatever the block size; a line at a time, no line waits for it, and
+// a stream gives the lines before its NUL's line whatever they are.
+TEST(RecordFile, ALineAtATimeWaitsForNoWindow) {
+    using namespace std::string_literals;
+    const std::string content = "4087 1 0x9540 ul 00\n" + std::string(10000, '#');
+    for (bool lineAtATime : {false, true}) {
+        for (std::size_t blockSize : {std::size_t{16}, std::size_t{1} << 20}) {
+            std::FILE* file = fileHolding(content);
+            ASSERT_NE(file, nullptr);
+            LineReader reader(file, lineAtATime, blockSize);
+            std::string_view line;
+            EXPECT_TRUE(reader.next(line));
+            const long readTo = std::ftell(file);
+            std::fclose(file);
+            if (lineAtATime) EXPECT_EQ(readTo, 20) << "blocks of " << blockSize;
+            else EXPECT_GE(readTo, static_cast<long>(LineReader::startWindow)) << "blocks of " << blockSize;
+        }
+    }
+    const struct {
+        std::string content;
+        std::vector<std::string> lines;
+        std::size_t nulLine;
+    } typed[] = {
+        {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, {"\x89PNG\r", "\x1A"}, 3},
+        {"ab\rcd\0\n"s, {"ab"}, 2},  // read as one line, a lone CR in it
+    };
+    for (const auto& c : typed) {
+        Reading reading = readStream(c.content, true, 1 << 20);
+        EXPECT_EQ(reading.lines, c.lines) << c.content;
+        EXPECT_STREQ(nameOf(reading.content), "binary") << c.content;
+        EXPECT_EQ(reading.nulLine, c.nulLine) << c.content;
     }
 }
 

@@ -3,7 +3,28 @@
 #include <algorithm>
 #include <sstream>
 
+#ifdef _WIN32
+#include <process.h>
+#endif
+
 namespace TestKit {
+
+// Windows' tmpfile names its files by a count of its own process's, so
+// that tests run side by side can ask for one name at once: there the name
+// holds the process too.
+std::FILE* fileHolding(const std::string& content) {
+#ifdef _WIN32
+    static unsigned count = 0;
+    const std::string name = "record-file-test-" + std::to_string(_getpid()) + "-" + std::to_string(++count) + ".tmp";
+    std::FILE* file = std::fopen(name.c_str(), "w+bD");  // D: removed when closed
+#else
+    std::FILE* file = std::tmpfile();
+#endif
+    if (!file) return nullptr;
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::rewind(file);
+    return file;
+}
 
 unsigned RecordingSink::bitsShown() const {
     unsigned total = 0;

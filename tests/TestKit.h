@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -328,5 +329,9 @@ std::vector<std::string> ieCalls(const RecordBuilder& record, Args... args) {
     ieWriteTo<Ie>(sink, record, errors, args...);
     return sink.calls;
 }
+
+// A temporary file holding `content`, read from its start; removed when
+// closed. Null when none can be made.
+std::FILE* fileHolding(const std::string& content);
 
 }  // namespace TestKit

@@ -1,7 +1,9 @@
 #include "tools/RecordFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace Morvik {
 namespace Host {
@@ -259,36 +261,47 @@ const char* directionName(Direction direction) {
 }
 
 LineReader::LineReader(std::FILE* in, bool lineAtATime, std::size_t blockSize)
-    : in_(in), lineAtATime_(lineAtATime), blockSize_(blockSize < 16 ? 16 : blockSize), buffer_(blockSize_) {}
+    : in_(in),
+      lineAtATime_(lineAtATime),
+      blockSize_(blockSize < 16 ? 16 : blockSize),
+      // Room for the window and the block that ends it, so that no octet of
+      // it is left unlooked at when memory runs out.
+      buffer_(std::max(blockSize_, 2 * startWindow)) {}
 
 // A line ends at a line feed, or at a CR that no line feed follows; false
 // when what is read holds no line end yet, or ends in a CR whose next octet,
-// perhaps a line feed, is not read yet. (Inlined: it runs for every line,
-// and a call would cost as much as its work.)
-[[gnu::always_inline]] inline bool LineReader::findLineEnd(std::size_t& length) const {
+// perhaps a line feed, is not read yet. A line feed is looked for up to the
+// octet after the first CR only (lfEnd_), so that one found ends the line,
+// and text of lone CRs is not searched to the end of the buffer at each line.
+// (Inlined: it runs for every line, and a call would cost as much as its
+// work.)
+[[gnu::always_inline]] inline bool LineReader::findLineEnd(std::size_t& length) {
     const char* start = buffer_.data() + begin_;
-    std::size_t left = end_ - begin_;
-    const void* lineFeed = std::memchr(start, '\n', left);
-    std::size_t toLineFeed = lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start) : left;
-    std::size_t toCr = cr_ - begin_;
-    if (toCr < toLineFeed && !(lineFeed && toCr + 1 == toLineFeed)) {
-        if (toCr + 1 == left && !atEof_) return false;
-        length = toCr;
+    std::size_t searched = lfEnd_ - begin_;
+    if (const void* lineFeed = std::memchr(start, '\n', searched)) {
+        length = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start);
+        scanned_ += length + 1;
         return true;
     }
-    length = toLineFeed;
-    return lineFeed != nullptr;
+    scanned_ += searched;
+    std::size_t left = end_ - begin_;
+    length = cr_ - begin_;
+    return length != left && (length + 1 != left || atEof_);
 }
 
 void LineReader::pass(std::size_t count) {
     begin_ += count;
-    if (cr_ < begin_) cr_ = crFrom(begin_);
+    if (cr_ < begin_) findCr(begin_);
 }
 
-std::size_t LineReader::crFrom(std::size_t from) const {
+void LineReader::findCr(std::size_t from) {
     const void* cr = std::memchr(buffer_.data() + from, '\r', end_ - from);
-    return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - buffer_.data()) : end_;
+    cr_ = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - buffer_.data()) : end_;
+    scanned_ += cr_ - from;
+    boundLfSearch();
 }
+
+void LineReader::boundLfSearch() { lfEnd_ = end_ - cr_ > 2 ? cr_ + 2 : end_; }
 
 bool LineReader::next(std::string_view& line) {
     for (;;) {
@@ -331,16 +344,27 @@ void LineReader::skipLine() {
     }
 }
 
-// Reads the next block (or line) behind what is left of the buffer, growing
-// the buffer when a line fills most of it.
+// Reads the next block (or line) behind what is left of the buffer; at the
+// stream's start, blocks until the window is read whole (see look()).
 void LineReader::fill(bool skipping) {
     std::size_t left = end_ - begin_;
     std::memmove(buffer_.data(), buffer_.data() + begin_, left);
     cr_ -= begin_;
     begin_ = 0;
     end_ = left;
+    bool crFound = cr_ != end_;
+    do read();
+    while (atStart_ && !lineAtATime_ && !atEof_ && end_ < startWindow);
+    if (crFound) boundLfSearch();
+    else findCr(left);
+    look(left, skipping);
+}
+
+// Reads a block (or a line) behind end_, growing the buffer when a line fills
+// most of it.
+void LineReader::read() {
     if (buffer_.size() - end_ < blockSize_ / 2) buffer_.resize(buffer_.size() * 2);
-    std::size_t room = buffer_.size() - end_;
+    std::size_t room = std::min(buffer_.size() - end_, blockSize_);
     errno = 0;
     std::size_t got = 0;
     bool ended = false;
@@ -352,50 +376,76 @@ void LineReader::fill(bool skipping) {
         got = std::fread(buffer_.data() + end_, 1, room, in_);
         ended = got < room;
     }
-    bool crFound = cr_ != end_;
     end_ += got;
-    if (!crFound) cr_ = crFrom(end_ - got);
     if (ended) {
         atEof_ = true;
         if (std::ferror(in_)) error_ = errno != 0 ? errno : EIO;
     }
-    look(end_ - got, skipping);
 }
 
-// A UTF-16 byte-order mark is looked for at the stream's start, a NUL in
-// every block. The lines before a NUL's line are given only when a block
-// before the NUL's was text: a first block that holds a NUL is taken for
-// binary through and through, whatever line ends its octets happen to hold.
+namespace {
+
+// Whether a line before a NUL near the stream's start is a record, which
+// makes the stream records text cut short rather than binary data. A line
+// that memory runs out judging is taken for one: no record is dropped on a
+// guess.
+bool isRecord(std::string_view line) {
+    if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+    try {
+        RecordLine record;
+        std::string error;
+        return parseRecordLine(line, record, error) == ParseResult::Record;
+    } catch (const std::bad_alloc&) {
+        return true;
+    }
+}
+
+}  // namespace
+
+// A UTF-16 byte-order mark is looked for at the stream's start, a NUL in all
+// that is read. The lines before a NUL's line are given, unless the NUL lies
+// in the window at the stream's start with no record line before it: such a
+// stream (an image, a program, compressed data) is binary through and
+// through, whatever line ends its first octets happen to hold. A line at a
+// time, the window is not waited for, and the lines before a NUL's line were
+// given already.
 void LineReader::look(std::size_t from, bool skipping) {
     const char* data = buffer_.data();
     std::string_view read(data + from, end_ - from);
-    bool first = firstBlock_;
-    firstBlock_ = false;
+    bool atStart = atStart_;
+    atStart_ = false;
     std::size_t keep = 0;  // the octets of the buffer whose lines are given
-    if (first && read.substr(0, 3) == "\xEF\xBB\xBF") read.remove_prefix(3);
-    if (first && (read.substr(0, 2) == "\xFF\xFE" || read.substr(0, 2) == "\xFE\xFF")) {
+    if (atStart && read.substr(0, 3) == "\xEF\xBB\xBF") read.remove_prefix(3);
+    if (atStart && (read.substr(0, 2) == "\xFF\xFE" || read.substr(0, 2) == "\xFE\xFF")) {
         content_ = StreamContent::Utf16;
     } else if (const void* nul = std::memchr(read.data(), '\0', read.size())) {
         content_ = StreamContent::Binary;
-        // The line ends before the NUL, from the start of the line being
-        // read or skipped, a CR LF counted once.
         std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
+        // At the stream's start the buffer holds it from its first octet on.
+        bool judged = atStart && !lineAtATime_ && at < startWindow;
+        bool records = false;
+        // The lines that end before the NUL, from the start of the line being
+        // read or skipped, a CR LF counted once.
         std::size_t lineEnds = 0;
         for (std::size_t i = 0; i < at; ++i) {
             if (data[i] == '\n' || (data[i] == '\r' && data[i + 1] != '\n')) {
                 ++lineEnds;
+                if (judged && !records) records = isRecord(std::string_view(data + keep, i - keep));
                 keep = i + 1;
             }
         }
-        std::size_t line = lineEnds + (skipping ? 0 : 1);
-        if (first) keep = 0;
-        else if (line > 1) line = 1;  // the lines before it are still given
-        nulLine_ = line;
+        if (judged && !records) {
+            keep = 0;
+            nulLine_ = lineEnds + 1;
+        } else {
+            nulLine_ = skipping && lineEnds == 0 ? 0 : 1;  // the lines before it are given
+        }
     } else {
         return;
     }
     end_ = keep;
     if (cr_ > end_) cr_ = end_;
+    boundLfSearch();
     atEof_ = true;
 }
 

@@ -37,9 +37,9 @@ enum class ParseResult { Record, Blank, Error };
 // its capacity is kept.
 ParseResult parseRecordLine(std::string_view line, RecordLine& record, std::string& error);
 
-// What a stream is found to be as its blocks are read: records text, as far
-// as it tells, binary data (a NUL octet in it) or UTF-16 text (its
-// byte-order mark at the stream's start).
+// What a stream is found to be as it is read: records text, as far as it
+// tells, binary data (a NUL octet in it) or UTF-16 text (its byte-order mark
+// at the stream's start).
 enum class StreamContent { Text, Binary, Utf16 };
 
 const char* directionName(Zibrel::Runtime::Direction direction);
@@ -51,14 +51,23 @@ const char* directionName(Zibrel::Runtime::Direction direction);
 // line may be as long as memory allows; the last one needs no line end. A
 // UTF-8 byte-order mark is taken off the start of every line.
 //
-// Each block is looked at once, as it is read, before any of its lines is
-// given. A stream whose first block holds a NUL octet, or that starts with a
-// UTF-16 byte-order mark (after a UTF-8 one, if any), gives no line at all;
-// one with a NUL in a later block gives the lines before the NUL's line, and
-// no more. Nothing is read after that block, so that binary data without a
-// line end is told at once.
+// What is read is looked at before any of its lines is given. A stream that
+// starts with a UTF-16 byte-order mark (after a UTF-8 one, if any) gives no
+// line at all. A NUL octet ends the text: every line before the NUL's line is
+// given, not that line nor any after it, and nothing is read after the block
+// that holds it, so that binary data without a line end is told at once. A
+// stream that is plainly not records text gives no line at all: one whose
+// first startWindow octets hold a NUL with no record line before it (a PNG
+// image's signature holds two line ends before its first NUL). That window is
+// read whole before the first line is given, except a line at a time, where
+// no line waits for it. What a stream gives thus does not depend on the block
+// size, and no record line before a NUL is ever dropped.
 class LineReader {
 public:
+    // The octets at the stream's start in which a NUL with no record line
+    // before it shows the stream to be binary through and through.
+    static constexpr std::size_t startWindow = 4096;
+
     explicit LineReader(std::FILE* in, bool lineAtATime = false, std::size_t blockSize = 1 << 20);
 
     // The next line without its '\n', valid until the next call; false at the
@@ -71,25 +80,32 @@ public:
     void skipLine();
     // The errno value of a failed read; 0 while reads went well.
     int readError() const { return error_; }
-    // What the blocks read so far show the stream to be.
+    // What the octets read so far show the stream to be.
     StreamContent content() const { return content_; }
     // Of a binary stream: the line that holds its first NUL octet, counted on
     // from the last line that next() gave or skipLine() dropped (0: that
     // dropped line itself), once next() gave false.
     std::size_t nulLine() const { return nulLine_; }
+    // The octets that the searches for line ends have passed over so far:
+    // each octet read about once for each of CR and line feed.
+    std::size_t scanned() const { return scanned_; }
 
 private:
-    bool findLineEnd(std::size_t& length) const;
+    bool findLineEnd(std::size_t& length);
     // Passes `count` octets of the buffer.
     void pass(std::size_t count);
-    // The first CR at or after `from`, or end_.
-    std::size_t crFrom(std::size_t from) const;
+    // Finds the first CR at or after `from`, and bounds the search for a
+    // line feed by it.
+    void findCr(std::size_t from);
+    void boundLfSearch();
     // `skipping`: the octets left in the buffer belong to a line that
     // skipLine() drops.
     void fill(bool skipping = false);
+    void read();
     // Looks at the octets read into the buffer from `from` on; where they show
     // the stream not to be text, ends the buffer before the lines that are not
-    // to be given and reads no more.
+    // to be given (at the NUL's line, or at the start of a stream that gives
+    // none) and reads no more.
     void look(std::size_t from, bool skipping);
 
     std::FILE* in_;
@@ -99,8 +115,13 @@ private:
     std::size_t begin_ = 0;  // first unread octet
     std::size_t end_ = 0;    // end of the octets read
     std::size_t cr_ = 0;     // the first CR at or after begin_, or end_: most streams hold none
+    // Where the search for a line feed from begin_ ends: past the octet after
+    // cr_ (a line feed further on follows a CR that ends the line), or end_.
+    // Each octet is thus searched about once, whatever the lines end in.
+    std::size_t lfEnd_ = 0;
+    std::size_t scanned_ = 0;
     bool atEof_ = false;     // read to the end, or to be read no further
-    bool firstBlock_ = true;
+    bool atStart_ = true;    // no octet looked at yet
     int error_ = 0;
     StreamContent content_ = StreamContent::Text;
     std::size_t nulLine_ = 0;

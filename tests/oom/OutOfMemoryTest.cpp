@@ -13,6 +13,7 @@
 
 #include "FailingNew.h"
 #include "TestKit.h"
+#include "tools/RecordFile.h"
 #include "tools/RecordLoader.h"
 
 namespace {
@@ -280,6 +281,30 @@ TEST(OutOfMemory, AFailureTakesThePlaceOfTheLastEntriesWhenTheCollectorCannotGro
         return failed;
     });
     EXPECT_EQ(failures, 1u);
+}
+
+// The lines before a NUL at a stream's start are given when one of them is a
+// record; a line that memory runs out judging is taken for one, so that no
+// record is dropped on a guess. With memory enough, the line here is judged
+// no record, and the stream binary through and through.
+TEST(OutOfMemory, ALineThatCannotBeJudgedBeforeANulCountsAsARecord) {
+    using namespace std::string_literals;
+    for (bool judged : {true, false}) {
+        std::FILE* file = TestKit::fileHolding("not a record\n\0"s);
+        ASSERT_NE(file, nullptr);
+        Morvik::Host::LineReader reader(file);
+        std::vector<std::string> lines;
+        std::string_view line;
+        const auto read = [&] {
+            while (reader.next(line)) lines.emplace_back(line);
+        };
+        if (judged) read();
+        else EXPECT_TRUE(failingAt(1, read));  // the message that the line is malformed
+        std::fclose(file);
+        EXPECT_EQ(lines, judged ? std::vector<std::string>{} : std::vector<std::string>{"not a record"});
+        EXPECT_EQ(reader.content(), Morvik::Host::StreamContent::Binary);
+        EXPECT_EQ(lines.size() + reader.nulLine(), 2u);
+    }
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake 
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVIK_WARNINGS_AS_ERRORS="${MORVIK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$dir" -j "$jobs"
 # Under Wine (8.0) a test program now and then ends with a segmentation fault
-# after it has reported every check passed (in 2 of 9 runs of all the tests,
-# about one test program's run in 2,000), a different test each time and
+# after it has reported every check passed (in 5 of 25 runs of all the tests,
+# about one test program's run in 1,000 to 2,000), a different test each time and
 # never natively or under the sanitizers. The fault is Wine's: as the program
 # ends (NtTerminateProcess), a thread that Wine has just started, still on its
 # first call to the Wine server, gets the signal that stops it, and Wine's

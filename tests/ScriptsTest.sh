@@ -5,9 +5,10 @@
 # trace-decode is a usage error (exit status 2, the usage on standard error,
 # nothing on standard output, nothing run); --help alone prints the usage and
 # exits 0; the benchmark scripts tell how to build what they lack; and
-# record-variants.sh finds a host named relative to the caller's folder. And passed-then-crashed.sh, on the failures of a real ctest run,
-# lets a test run once more only when it reported every check passed and then
-# ended with a segmentation fault.
+# record-variants.sh finds a host named relative to the caller's folder. And
+# passed-then-crashed.sh, on the failures of a real ctest run, lets a test run
+# once more only when it reported every check passed and then ended with a
+# segmentation fault.
 #   tests/ScriptsTest.sh HOST [BENCHMARK]
 # HOST: a trace-decode binary; BENCHMARK: a decode-benchmark binary, where
 # one is built.
